@@ -1,0 +1,35 @@
+// Cost of one whole tick on a large patch. At tempo 1000 a tick lasts 2 ms; the tick itself should take a
+// small part of that.
+#include <benchmark/benchmark.h>
+
+#include "support/LargePatch.h"
+
+namespace veltmark {
+namespace {
+
+void BM_ClockTick(benchmark::State& state) {
+    Engine engine;
+    test::buildLargePatch(engine, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        engine.modLists.ClockTick();
+        benchmark::DoNotOptimize(engine.modLists.ValueBus.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ClockTick)->Arg(0)->Arg(2000);
+
+// Creating one instance in a large patch rebuilds the list and relinks every stored connection.
+void BM_CreateInLargePatch(benchmark::State& state) {
+    Engine engine;
+    test::buildLargePatch(engine, 1000);
+    engine.timers.SnapshotCount = static_cast<std::int16_t>(state.range(0));
+    auto& extra = test::install<test::LevelType>(engine, TypeId::Value);
+    for (auto _ : state) {
+        extra.Create();
+        extra.Unload(0);
+    }
+}
+BENCHMARK(BM_CreateInLargePatch)->Arg(1)->Arg(128);
+
+}  // namespace
+}  // namespace veltmark

@@ -1,0 +1,40 @@
+#include "engine/Engine.h"
+
+namespace veltmark {
+
+Engine::Engine() : modLists(*this), utilities(*this), modIDs(*this) {
+    modLists.ResetModuleTable();
+    modLists.BuildSortedNameList();
+}
+
+Engine::~Engine() = default;
+
+void Engine::installType(std::unique_ptr<ModuleTypeProcs> type) {
+    const int id = static_cast<int>(type->info().id);
+    types_[id] = std::move(type);
+    rebuildOrders();
+}
+
+void Engine::rebuildOrders() {
+    orders_ = Orders{};
+    auto collect = [this](std::span<const TypeId> order, std::vector<ModuleTypeProcs*>& into) {
+        for (TypeId id : order)
+            if (ModuleTypeProcs* t = type(id)) into.push_back(t);
+    };
+    collect(sourceOrder(), orders_.sources);
+    collect(processingOrder(), orders_.processing);
+    collect(displayOrder(), orders_.displays);
+    collect(outputOrder(), orders_.outputs);
+    collect(sourceOrder().last(kMidiInputTypeCount), orders_.midiInputs);
+    collect(outputOrder().first(kMidiInputOutputCount), orders_.midiOutputs);
+    for (const TypeInfo& info : allTypes()) {
+        ModuleTypeProcs* t = type(info.id);
+        if (!t) continue;
+        orders_.all.push_back(t);
+        if (info.relinkInputs) orders_.relink.push_back(t);
+        if (info.resetInputs) orders_.resetInputs.push_back(t);
+        if (info.patchChangeEach) orders_.snapshots.push_back(t);
+    }
+}
+
+}  // namespace veltmark

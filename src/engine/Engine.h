@@ -1,0 +1,70 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/EngineObserver.h"
+#include "engine/ModIDs.h"
+#include "engine/ModLists.h"
+#include "engine/ModuleTypeProcs.h"
+#include "engine/Timers.h"
+#include "engine/Utilities.h"
+
+namespace veltmark {
+
+// The running program's patch state in one object: value bus and names, clock state, option words, the
+// module types. Nothing lives in hidden globals, so a test builds an engine of its own.
+//
+// Threading: `mutex` stands for the busy word of the original design. The clock thread holds it for a
+// whole tick; the window thread holds it, briefly, for every edit of the patch, and never while a dialog
+// is open. Members of the engine are used only while holding it.
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    std::mutex mutex;
+    ModLists modLists;
+    Timers timers;
+    Utilities utilities;
+    ModIDs modIDs;
+
+    // Run on every tick while a reset is pending: the floating sliders resend their controllers.
+    std::function<void()> UpdateAllFCPCtrls;
+
+    void setObserver(EngineObserver* observer) { observer_ = observer ? observer : &silent_; }
+    EngineObserver& observer() { return *observer_; }
+
+    // Makes a module type available. A type not installed is skipped by every operation.
+    void installType(std::unique_ptr<ModuleTypeProcs> type);
+    ModuleTypeProcs* type(TypeId id) const { return types_[static_cast<int>(id)].get(); }
+
+    // The installed types in the orders the operations walk them.
+    struct Orders {
+        std::vector<ModuleTypeProcs*> all;         // id order
+        std::vector<ModuleTypeProcs*> sources;     // tick: before the passes
+        std::vector<ModuleTypeProcs*> processing;  // tick: every priority pass
+        std::vector<ModuleTypeProcs*> displays;    // tick: after the passes
+        std::vector<ModuleTypeProcs*> outputs;     // tick: last
+        std::vector<ModuleTypeProcs*> midiInputs;  // MIDI input: the six input types
+        std::vector<ModuleTypeProcs*> midiOutputs; // MIDI input: the outputs but Chain
+        std::vector<ModuleTypeProcs*> relink;      // types whose stored connections are looked up again
+        std::vector<ModuleTypeProcs*> resetInputs; // types whose cached inputs are remapped
+        std::vector<ModuleTypeProcs*> snapshots;   // types that recall and store snapshots
+    };
+    const Orders& orders() const { return orders_; }
+
+private:
+    void rebuildOrders();
+
+    std::array<std::unique_ptr<ModuleTypeProcs>, kTypeCount + 1> types_;
+    Orders orders_;
+    EngineObserver silent_;
+    EngineObserver* observer_ = &silent_;
+};
+
+}  // namespace veltmark

@@ -1,0 +1,36 @@
+#pragma once
+#include <string_view>
+
+#include "engine/TypeId.h"
+
+namespace veltmark {
+
+// How the engine tells the window side about changes, without knowing any widget. Every method does nothing
+// by default. Calls come from whichever thread changed the engine, with the engine lock held; an
+// implementation on the window side queues the work to the window thread and never waits for it.
+class EngineObserver {
+public:
+    virtual ~EngineObserver() = default;
+
+    // A module instance came into being (created or loaded); its panel reads the instance to draw itself
+    // and shows only while the instance is visible.
+    virtual void instanceCreated(TypeId, int /*index*/) {}
+    // The instance is gone; its panel closes.
+    virtual void instanceRemoved(TypeId, int /*index*/) {}
+    // The instance became visible or hidden by a page change.
+    virtual void instanceVisibilityChanged(TypeId, int /*index*/) {}
+    // The instance's settings or input names changed outside its panel (status, connections).
+    virtual void instanceChanged(TypeId, int /*index*/) {}
+    // The sorted list of source names changed (the connect window refreshes its list).
+    virtual void sourceListChanged() {}
+    // The save lamp: 1 unchanged, 2 changed with the save warning on, 3 changed with it off.
+    virtual void saveStateChanged(int /*state*/) {}
+    // The module map should rebuild its page lists.
+    virtual void moduleMapChanged() {}
+    // The patch was cleared: windows that keep patch state of their own reset it.
+    virtual void patchCleared() {}
+    // A message for the user (a message box on the window side).
+    virtual void showMessage(std::string_view /*text*/) {}
+};
+
+}  // namespace veltmark

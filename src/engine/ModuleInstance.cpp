@@ -1,0 +1,33 @@
+#include "engine/ModuleInstance.h"
+
+#include "engine/Engine.h"
+
+namespace veltmark {
+
+ModuleInstance::ModuleInstance(Engine& engine, const TypeInfo& info, std::int16_t index)
+    : mID(index), engine_(engine), info_(info), bus_(engine.modLists.ValueBus.data()) {}
+
+void ModuleInstance::ResetInputs() {
+    const ModLists& lists = engine_.modLists;
+    for (InputLink& link : inputLinks()) {
+        const int p = link.pos;
+        link.pos = p >= 0 && p < static_cast<int>(lists.PosRemap.size()) ? lists.PosRemap[p] : 0;
+        // The address is taken afresh too: an input whose source was removed now reads " Off (0)".
+        link.addr = link.pos < static_cast<int>(lists.SortedNames.size()) ? lists.SortedCodes[link.pos] : 0;
+    }
+    if (!inputLinks().empty()) engine_.observer().instanceChanged(info_.id, mID);
+}
+
+void ModuleInstance::recallInput(InputLink& link, std::int16_t storedPos) const {
+    const ModLists& lists = engine_.modLists;
+    // A position from a damaged file or an old snapshot falls back to " Off (0)".
+    link.pos = storedPos >= 0 && storedPos < static_cast<int>(lists.SortedNames.size()) ? storedPos : 0;
+    link.addr = lists.SortedCodes[link.pos];
+}
+
+void ModuleInstance::storeInput(const InputLink& link, std::string& name, std::int16_t& pos) const {
+    pos = link.pos;
+    name = engine_.modLists.SortedNames[link.pos];
+}
+
+}  // namespace veltmark

@@ -1,0 +1,282 @@
+#pragma once
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/InstanceNames.h"
+#include "engine/ModuleInstance.h"
+#include "engine/ModuleTypeProcs.h"
+
+namespace veltmark {
+
+// One value-bus block holds 128 outputs, so a type holds at most 128 live instances.
+inline constexpr int kMaxInstances = 128;
+
+// Base of a type's instance class: gives it its record. A type declares
+//     struct DivRecord : ModuleRecordHead { InputTable<2> In; ...; template <class IO> void visit(IO&); };
+//     class DivInstance final : public Instance<DivRecord> { ... UpdateModule, PatchChange, PatchStore ... };
+//     using Div = ModuleType<DivInstance>;
+// and writes nothing else of the type protocol.
+template <class R>
+class Instance : public ModuleInstance {
+public:
+    using Record = R;
+
+    Instance(Engine& engine, const TypeInfo& info, std::vector<R>& recs, std::int16_t index)
+        : ModuleInstance(engine, info, index), recs_(recs) {}
+
+    R& rec() { return recs_[mID]; }
+    const R& rec() const { return recs_[mID]; }
+
+protected:
+    std::int16_t snapshot() const { return engine_.timers.CurrentSnapshot; }
+
+private:
+    std::vector<R>& recs_;  // the type's record array; it may grow, so records are reached by index
+};
+
+// A record whose stored connections the type's RelinkInputs looks up again.
+template <class R>
+concept WithInputTable = requires(R r) { r.In.forEach(0, [](std::string&, std::int16_t&) {}); };
+
+// The generic implementation of the type protocol over a type's record and instance classes.
+// Recs holds every slot's record (what a module file carries); Forms the live instances, parallel to it,
+// empty for a free slot. Both start with one free slot, so the first instance gets index 0.
+template <class Inst>
+class ModuleType final : public ModuleTypeProcs {
+public:
+    using Record = typename Inst::Record;
+
+    ModuleType(Engine& engine, TypeId id) : Recs(1), Forms(1), engine_(engine), info_(typeInfo(id)) {}
+
+    std::vector<Record> Recs;
+    std::vector<std::unique_ptr<Inst>> Forms;
+
+    const TypeInfo& info() const override { return info_; }
+    bool HasInstances() const override { return hasInstances_; }
+    int slotCount() const override { return static_cast<int>(Recs.size()); }
+    ModuleRecordHead& head(int index) override { return Recs[index]; }
+    ModuleInstance* instance(int index) override { return Forms[index].get(); }
+    Inst* at(int index) { return Forms[index].get(); }
+
+    void Create() override {
+        if (liveCount() >= kMaxInstances) {
+            engine_.observer().showMessage(std::string(info_.caption) +
+                                           ": no room for another one; 128 is the most of one module type.");
+            return;
+        }
+        ModLists& lists = engine_.modLists;
+        const std::int16_t i = AllocIndex();
+        Record& r = Recs[i];
+        r.Name = instanceName(info_, i);
+        r.Priority = 0;
+        r.InUse = -1;
+        r.On = -1;
+        r.Page = lists.CurrentPage;
+        Inst& inst = *Forms[i];
+        inst.Form_Load();
+        engine_.modIDs.LastCreatedType = info_.id;
+        if (lists.PlaceAtMouse) {
+            inst.Top = lists.NewPanelY;
+            inst.Left = lists.NewPanelX;
+            lists.PlaceAtMouse = false;
+        }
+        inst.Visible = true;
+        hasInstances_ = true;
+        engine_.observer().instanceCreated(info_.id, i);
+        if (info_.hasValueSource()) {
+            const std::int16_t n = lists.AllocModuleNumber();
+            r.ModNum = n;
+            lists.ModNames[n] = r.Name;
+            lists.ModCode[n] = info_.busAddress(i);
+            lists.AddModuleName(n);
+            lists.ResetInputsAll();
+        } else {
+            inst.ResetInputs();
+            engine_.utilities.SetModified(true);
+        }
+    }
+
+    void Unload(std::int16_t index) override {
+        ModLists& lists = engine_.modLists;
+        if (lists.Closing || index < 0 || index >= slotCount() || !Recs[index].live()) return;
+        if (info_.hasValueSource()) {
+            lists.RemoveModuleName(Recs[index].ModNum);
+            // The record's own number is given back; a lookup by name could miss and free " Off (0)".
+            lists.ModNames[Recs[index].ModNum] = std::string(kFreeName);
+            lists.ValueBus[info_.busAddress(index)] = 0;
+        }
+        Recs[index] = Record{};
+        Forms[index].reset();
+        engine_.observer().instanceRemoved(info_.id, index);
+        if (info_.hasValueSource())
+            lists.ResetInputsAll();
+        else
+            engine_.utilities.SetModified(true);
+    }
+
+    std::int16_t AllocIndex() override {
+        std::size_t i = 0;
+        while (i < Recs.size() && Recs[i].live()) ++i;
+        if (i >= static_cast<std::size_t>(kMaxInstances)) return -1;
+        if (i == Recs.size()) {
+            Recs.emplace_back();
+            Forms.emplace_back();
+        }
+        Recs[i] = Record{};
+        Forms[i] = std::make_unique<Inst>(engine_, info_, Recs, static_cast<std::int16_t>(i));
+        return static_cast<std::int16_t>(i);
+    }
+
+    void Update(std::int16_t pass) override {
+        if (!hasInstances_) return;
+        const std::size_t n = Recs.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Record& r = Recs[i];
+            if (!r.live() || r.On == 0) continue;
+            if (pass != kEveryInstance && r.Priority != pass) continue;
+            Forms[i]->UpdateModule();
+        }
+    }
+
+    void RelinkInputs() override {
+        if constexpr (WithInputTable<Record>) {
+            const int snapshots = engine_.timers.SnapshotCount;
+            if (!hasInstances_ || snapshots == 0) return;
+            const ModLists& lists = engine_.modLists;
+            for (Record& r : Recs) {
+                if (!r.live()) continue;
+                for (int s = 0; s < snapshots; ++s) {
+                    r.In.forEach(s, [&](std::string& name, std::int16_t& pos) {
+                        const int p = lists.findSorted(name);
+                        if (p >= 0) {
+                            pos = static_cast<std::int16_t>(p);
+                        } else {
+                            pos = 0;
+                            name = lists.SortedNames[0];
+                        }
+                    });
+                }
+            }
+        }
+    }
+
+    void PatchChangeEach() override { forEachLive([](Inst& inst) { inst.PatchChange(); }); }
+    void PatchStoreEach() override { forEachLive([](Inst& inst) { inst.PatchStore(); }); }
+    void ResetInputsEach() override { forEachLive([](Inst& inst) { inst.ResetInputs(); }); }
+
+    void ClearAll() override {
+        if (!hasInstances_) return;
+        for (std::size_t i = 0; i < Recs.size(); ++i)
+            if (Forms[i]) engine_.observer().instanceRemoved(info_.id, static_cast<int>(i));
+        hasInstances_ = false;
+        Recs.assign(1, Record{});
+        Forms.clear();
+        Forms.resize(1);
+    }
+
+    void ShowPage() override {
+        const std::int16_t page = engine_.modLists.CurrentPage;
+        forEachLive([&](Inst& inst) {
+            const bool shown = Recs[inst.mID].Page == page;
+            if (inst.Visible == shown) return;
+            inst.Visible = shown;
+            engine_.observer().instanceVisibilityChanged(info_.id, inst.mID);
+        });
+    }
+
+    int CountForSave() override {
+        if (!hasInstances_ || liveCount() == 0) return 0;
+        SaveFormState();
+        return slotCount();
+    }
+
+    void SaveFormState() override {
+        for (std::size_t i = 0; i < Recs.size(); ++i) {
+            if (!Forms[i]) continue;
+            Recs[i].Top = Forms[i]->Top;
+            Recs[i].Left = Forms[i]->Left;
+        }
+    }
+
+    void CreateFromRecords(int count) override {
+        if (count <= 0) return;
+        ModLists& lists = engine_.modLists;
+        Recs.resize(count);
+        Forms.clear();
+        Forms.resize(count);
+        for (int i = 0; i < count; ++i) {
+            Record& r = Recs[i];
+            if (!r.live()) continue;
+            Forms[i] = std::make_unique<Inst>(engine_, info_, Recs, static_cast<std::int16_t>(i));
+            Inst& inst = *Forms[i];
+            inst.Top = r.Top;
+            inst.Left = r.Left;
+            inst.Form_Load();
+            hasInstances_ = true;
+            if (info_.hasValueSource()) {
+                const std::int16_t n = lists.AllocModuleNumber();
+                r.ModNum = n;
+                lists.ModNames[n] = r.Name;
+                lists.ModCode[n] = info_.busAddress(i);
+            }
+            engine_.observer().instanceCreated(info_.id, i);
+        }
+    }
+
+    void PostLoad() override {
+        if (!info_.hasValueSource()) return;
+        for (Record& r : Recs)
+            if (r.live()) engine_.modLists.AddModuleName(r.ModNum);
+    }
+
+    std::int16_t MapList(std::vector<std::string>& names, std::vector<std::int16_t>& pages) override {
+        std::int16_t count = 0;
+        if (!hasInstances_) return 0;
+        for (const Record& r : Recs) {
+            if (!r.live()) continue;
+            names.push_back(r.Name);
+            pages.push_back(r.Page);
+            ++count;
+        }
+        return count;
+    }
+
+    void MapAct(std::string_view name, std::int16_t action, std::int16_t page) override {
+        if (!hasInstances_ || action < 0 || action > 3) return;
+        for (std::size_t i = 0; i < Recs.size(); ++i) {
+            Record& r = Recs[i];
+            if (!r.live() || r.Name != name) continue;
+            switch (action) {
+            case 0: r.Page = page; break;
+            case 1: Unload(static_cast<std::int16_t>(i)); break;
+            case 2: r.On = 0; break;
+            case 3: r.On = -1; break;
+            }
+            if (action >= 2) engine_.observer().instanceChanged(info_.id, static_cast<int>(i));
+        }
+    }
+
+private:
+    template <class F>
+    void forEachLive(F&& f) {
+        if (!hasInstances_) return;
+        for (std::size_t i = 0; i < Recs.size(); ++i)
+            if (Recs[i].live() && Forms[i]) f(*Forms[i]);
+    }
+
+    int liveCount() const {
+        int n = 0;
+        for (const Record& r : Recs) n += r.live() ? 1 : 0;
+        return n;
+    }
+
+    Engine& engine_;
+    const TypeInfo& info_;
+    bool hasInstances_ = false;
+};
+
+}  // namespace veltmark

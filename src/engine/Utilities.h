@@ -1,0 +1,38 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace veltmark {
+
+class Engine;
+
+// A byte 0..127 from a 16-bit value: below 0 gives 0, above 127 gives 127.
+std::uint8_t ClampValue(int value);
+// A bus value from typed text: a number rounded half to even, then clamped; anything else gives 0.
+std::uint8_t ToValue(std::string_view text);
+// Maps a stored priority to the option index of the status dialog and back: swaps 0 and 1, keeps the
+// rest; only the low four bits count.
+std::int16_t NibbleMap(int x);
+
+// The patch's changed state and the save lamp, plus the bank chosen per MIDI channel slot.
+class Utilities {
+public:
+    explicit Utilities(Engine& engine) : engine_(engine) {}
+
+    bool ChangedSinceSave = false;  // changed since loaded, saved or cleared
+    bool SaveWarning = false;       // ask before losing changes
+    bool PatchChanged = false;      // changed while the save warning was on
+    int SaveStateShown = 0;         // lamp state shown last (1..3); 0 before the first call
+
+    // The bank chosen per channel slot (port * 16 + channel), whose program names the panels show.
+    std::array<std::int16_t, 64> ChannelBank{};
+
+    // Marks the patch changed (true) or unchanged (false) and updates the save lamp.
+    void SetModified(bool flag);
+
+private:
+    Engine& engine_;
+};
+
+}  // namespace veltmark

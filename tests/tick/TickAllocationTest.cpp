@@ -1,0 +1,42 @@
+// The tick must not allocate: a clock thread that calls into the allocator can stall on its lock.
+// This program counts every allocation made through the global operator new.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "support/LargePatch.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace veltmark {
+namespace {
+
+TEST(TickAllocation, ATickAndAMidiUpdateOfALargePatchAllocateNothing) {
+    Engine engine;
+    test::buildLargePatch(engine, 600);
+    engine.timers.ResetPending = true;
+    engine.UpdateAllFCPCtrls = [] {};
+    engine.modLists.ClockTick();  // warm up
+    const long before = allocations.load();
+    for (int i = 0; i < 10; ++i) {
+        engine.modLists.ClockTick();
+        engine.modLists.MidiInTick();
+        engine.modLists.PhaseUpdate(4);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+}  // namespace
+}  // namespace veltmark
