@@ -50,6 +50,11 @@ public:
     bool PlaceAtMouse = false;  // the next created panel goes to NewPanelX, NewPanelY (twips)
     std::int32_t NewPanelX = 0;
     std::int32_t NewPanelY = 0;
+    // Pages a panel dragged past an edge goes to (North, East, South, West of the current bank), and the
+    // right and bottom edges of the desktop in twips.
+    std::array<std::int16_t, 4> EdgePages{0, 1, 2, 3};
+    std::int32_t EdgeRight = 0;
+    std::int32_t EdgeBottom = 0;
 
     void ClearPatch();
     void ResetInputsAll();

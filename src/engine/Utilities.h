@@ -24,6 +24,7 @@ public:
     bool SaveWarning = false;       // ask before losing changes
     bool PatchChanged = false;      // changed while the save warning was on
     int SaveStateShown = 0;         // lamp state shown last (1..3); 0 before the first call
+    bool PageFlip = false;          // a panel dragged past a desktop edge takes the user to the next page
 
     // The bank chosen per channel slot (port * 16 + channel), whose program names the panels show.
     std::array<std::int16_t, 64> ChannelBank{};

@@ -1,0 +1,54 @@
+#include "gui/EngineBridge.h"
+
+#include <QMetaObject>
+
+#include "gui/Desktop.h"
+
+namespace veltmark {
+
+EngineBridge::EngineBridge(Desktop& desktop, QObject* parent) : QObject(parent), desktop_(desktop) {}
+
+template <class F>
+void EngineBridge::later(F&& f) {
+    QMetaObject::invokeMethod(this, std::forward<F>(f), Qt::QueuedConnection);
+}
+
+void EngineBridge::instanceCreated(TypeId type, int index) {
+    later([this, type, index] { desktop_.instanceCreated(type, index); });
+}
+
+void EngineBridge::instanceRemoved(TypeId type, int index) {
+    later([this, type, index] { desktop_.instanceRemoved(type, index); });
+}
+
+void EngineBridge::instanceVisibilityChanged(TypeId type, int index) {
+    later([this, type, index] { desktop_.instanceVisibilityChanged(type, index); });
+}
+
+void EngineBridge::instanceChanged(TypeId type, int index) {
+    later([this, type, index] { desktop_.instanceChanged(type, index); });
+}
+
+void EngineBridge::sourceListChanged() {
+    later([this] { emit sourceListChangedLater(); });
+}
+
+void EngineBridge::saveStateChanged(int state) {
+    later([this, state] { emit saveStateChangedLater(state); });
+}
+
+void EngineBridge::moduleMapChanged() {
+    later([this] { emit moduleMapChangedLater(); });
+}
+
+void EngineBridge::patchCleared() {
+    later([this] { emit patchClearedLater(); });
+}
+
+void EngineBridge::showMessage(std::string_view text) {
+    later([this, message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))] {
+        emit messageLater(message);
+    });
+}
+
+}  // namespace veltmark
