@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   librtmidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth imagemagick fonts-dejavu-core
 )
 
 missing=()
