@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "engine/SystemSources.h"
+#include "gui/Desktop.h"
+#include "gui/GuiTestSupport.h"
+#include "shell/CMRU.h"
+#include "shell/ProgramSettings.h"
+#include "shell/fMain.h"
+#include "support/TestTypes.h"
+
+namespace veltmark {
+namespace {
+
+struct SettingsFile {
+    QTemporaryDir dir;
+    QSettings store{dir.filePath(QStringLiteral("veltmark.ini")), QSettings::IniFormat};
+};
+
+TEST(ProgramSettingsTest, AFirstStartTakesTheDefaults) {
+    SettingsFile file;
+    const ProgramSettings s = ProgramSettings::read(file.store, QStringLiteral("/opt/vm"));
+    EXPECT_EQ(s.MainLeft, 0);
+    EXPECT_EQ(s.MainState, 0);
+    EXPECT_FALSE(s.BackColor.isValid());
+    EXPECT_EQ(s.Latency, 0);
+    EXPECT_EQ(s.RanSeed, 100);
+    EXPECT_EQ(s.SysFlags, 70680u);
+    for (std::uint32_t flags : s.MIDIFlags) EXPECT_EQ(flags, 20u);
+    EXPECT_EQ(s.CurrentDir, QStringLiteral("/opt/vm/examples"));
+    EXPECT_EQ(file.store.value(QStringLiteral("Settings/AppDir")).toString(), QStringLiteral("/opt/vm"));
+    EXPECT_TRUE(file.store.contains(QStringLiteral("Settings/UFSeed")));
+}
+
+TEST(ProgramSettingsTest, AStartFolderWinsAndBadNumbersFallBackToTheirDefaults) {
+    SettingsFile file;
+    file.store.setValue(QStringLiteral("Settings/DefaultDir"), QStringLiteral("/music/start"));
+    file.store.setValue(QStringLiteral("Settings/CurrentDir"), QStringLiteral("/music/last"));
+    file.store.setValue(QStringLiteral("Settings/RanSeed"), QStringLiteral("lots"));
+    file.store.setValue(QStringLiteral("Settings/MainState"), QStringLiteral("1"));
+    const ProgramSettings s = ProgramSettings::read(file.store, QStringLiteral("/opt/vm"));
+    EXPECT_EQ(s.CurrentDir, QStringLiteral("/music/start"));
+    EXPECT_EQ(s.RanSeed, 100);
+    EXPECT_EQ(s.MainState, 1);  // read as stored; only 2 maximises
+}
+
+TEST(RecentFiles, NewestFirstFourAtMostAndTheSameNameInAnyCaseOnce) {
+    SettingsFile file;
+    CMRU recent(file.store, QStringLiteral("MRU Entries"));
+    for (const char* f : {"/a.vmp", "/b.vmp", "/c.vmp", "/d.vmp", "/e.vmp"}) recent.SetMRUList(QString::fromLatin1(f), {});
+    recent.SetMRUList(QStringLiteral("/C.VMP"), QStringLiteral("tag"));
+    QStringList files;
+    for (const auto& e : recent.entries()) files << e.file;
+    EXPECT_EQ(files, (QStringList{"/C.VMP", "/e.vmp", "/d.vmp", "/b.vmp"}));
+    EXPECT_EQ(recent.entries()[0].tag, QStringLiteral("tag"));
+
+    recent.SetMRUList(QStringLiteral("/f.vmp"), {});
+    EXPECT_EQ(recent.entries()[1].tag, QStringLiteral("tag"));  // the tag moves down with its file
+    recent.SetMRUList({}, {});
+    EXPECT_TRUE(recent.entries().isEmpty());
+}
+
+TEST(RecentFiles, GapsInTheStoreCloseUpInTheMenu) {
+    test::qtApp();
+    SettingsFile file;
+    file.store.setValue(QStringLiteral("MRU Entries/MRU2"), QStringLiteral("/only.vmp"));
+    file.store.setValue(QStringLiteral("MRU Entries/MRUTag2"), QStringLiteral("t2"));
+    CMRU recent(file.store, QStringLiteral("MRU Entries"));
+    QAction separator, first, second;
+    recent.setMenuItem(0, &separator);
+    recent.setMenuItem(1, &first);
+    recent.setMenuItem(2, &second);
+    recent.GetMRUList();
+    EXPECT_TRUE(separator.isVisible());
+    EXPECT_EQ(first.text(), QStringLiteral("&1. /only.vmp"));
+    EXPECT_EQ(first.data().toString(), QStringLiteral("t2"));
+    EXPECT_FALSE(second.isVisible());
+}
+
+struct MainWindowTest : ::testing::Test {
+    QApplication& app = test::qtApp();
+    SettingsFile file;
+    Engine engine;
+    test::SumType& div = test::install<test::SumType>(engine, TypeId::Div);
+    fMain window{engine, file.store};
+
+    void SetUp() override {
+        file.store.setValue(QStringLiteral("Settings/SysFlags"), 70680 | 0x2000);  // "Keybd Pages" on
+        window.MDIForm_Load({});
+    }
+    void press(int key) {
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&window, &down);
+    }
+    int page() {
+        std::lock_guard lock(engine.mutex);
+        return engine.modLists.CurrentPage;
+    }
+};
+
+TEST_F(MainWindowTest, FunctionKeysChangePagesUnlessPageChangeIsLocked) {
+    press(Qt::Key_F12);
+    EXPECT_EQ(page(), 11);
+    EXPECT_EQ(engine.modLists.ValueBus[Source::KeyChar], 123 & 127);
+    window.setPageChangeLocked(true);
+    press(Qt::Key_F2);
+    EXPECT_EQ(page(), 11);
+    EXPECT_EQ(engine.modLists.ValueBus[Source::KeyChar], 113);
+}
+
+TEST_F(MainWindowTest, HeldKeysCountUpToAHundredTwentySevenAndAReleaseClears) {
+    for (int i = 0; i < 130; ++i) press(Qt::Key_A);
+    EXPECT_EQ(engine.modLists.ValueBus[Source::KeyDown], 127);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QApplication::sendEvent(&window, &up);
+    EXPECT_EQ(engine.modLists.ValueBus[Source::KeyDown], 0);
+}
+
+TEST_F(MainWindowTest, APageChangeSetsThePageSourceTheBankAndTheEdgePages) {
+    window.NewDisplayLevel(14);
+    EXPECT_EQ(engine.modLists.ValueBus[Source::Page], 14);
+    EXPECT_EQ(engine.modLists.EdgePages, (std::array<std::int16_t, 4>{12, 13, 14, 15}));
+    window.NewDisplayLevel(13);
+    for (QToolButton* b : window.findChildren<QToolButton*>())
+        if (b->toolTip() == QStringLiteral("Change Group of NESW Pages")) b->click();
+    EXPECT_EQ(page(), 1);  // bank 4 wraps to bank 1, same direction
+}
+
+TEST_F(MainWindowTest, ModifierClickRepeatsTheLastTypeAtTheClick) {
+    {
+        std::lock_guard lock(engine.mutex);
+        div.Create();
+    }
+    emit window.desktop().desktopPressed(Qt::RightButton, Qt::ControlModifier, QPoint(1500, 900), QPoint());
+    std::lock_guard lock(engine.mutex);
+    ASSERT_NE(div.at(1), nullptr);
+    EXPECT_EQ(div.at(1)->Left, 1500);
+    EXPECT_EQ(div.at(1)->Top, 900);
+    EXPECT_FALSE(engine.modLists.PlaceAtMouse);
+}
+
+TEST_F(MainWindowTest, ADismissedPopupCreatesNothingAndForgetsTheClick) {
+    test::whenModalShows([](QWidget* popup) { popup->close(); });
+    emit window.desktop().desktopPressed(Qt::RightButton, Qt::NoModifier, QPoint(600, 600), QPoint(10, 10));
+    std::lock_guard lock(engine.mutex);
+    EXPECT_FALSE(engine.modLists.PlaceAtMouse);
+    EXPECT_FALSE(div.HasInstances());
+}
+
+TEST_F(MainWindowTest, TheModulesMenuListsEveryTypeAndEnablesOnlyBuiltOnes) {
+    int entries = 0, enabled = 0;
+    std::function<void(QMenu*)> walk = [&](QMenu* menu) {
+        for (QAction* a : menu->actions()) {
+            if (a->menu()) {
+                walk(a->menu());
+            } else if (!a->isSeparator()) {
+                ++entries;
+                enabled += a->isEnabled() ? 1 : 0;
+            }
+        }
+    };
+    walk(&window.modulesMenu());
+    EXPECT_EQ(entries, 189);
+    EXPECT_EQ(enabled, 1);
+}
+
+TEST_F(MainWindowTest, TheHundredTwentyNinthSnapshotIsRefusedWithAMessage) {
+    for (int i = 1; i < kSnapshots; ++i) window.StoreNewSnapshot();
+    QString shown;
+    test::whenModalShows([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        box->close();
+    });
+    window.StoreNewSnapshot();
+    EXPECT_EQ(shown, QStringLiteral(" Can't make more patches."));
+    EXPECT_EQ(engine.timers.SnapshotCount, kSnapshots);
+}
+
+}  // namespace
+}  // namespace veltmark
