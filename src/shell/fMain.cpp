@@ -20,7 +20,10 @@
 #include "gui/Desktop.h"
 #include "gui/EngineBridge.h"
 #include "platform/Paths.h"
+#include "shell/BrowserHelp.h"
 #include "shell/CMRU.h"
+#include "shell/Version.h"
+#include "shell/frmAbout.h"
 #include "shell/KeyCodes.h"
 
 namespace veltmark {
@@ -31,6 +34,7 @@ const QString kTitle = QStringLiteral("Veltmark");
 constexpr int kMainWidthTwips = 11490;
 constexpr int kMainHeightTwips = 7500;
 constexpr std::uint32_t kKeybdPagesBit = 0x2000;
+constexpr std::uint32_t kFontWarningOffBit = 0x200;
 
 struct PageButton {
     const char* label;
@@ -67,7 +71,7 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
     connect(bridge_, &EngineBridge::messageLater, this, &fMain::showMessage);
     qApp->installEventFilter(this);
     resize(kMainWidthTwips / kTwipsPerPixel, kMainHeightTwips / kTwipsPerPixel);
-    captionPrefix_ = kTitle + QStringLiteral(" v") + QStringLiteral("1.0") + QStringLiteral("   ");
+    captionPrefix_ = kTitle + QStringLiteral(" v%1.%2   ").arg(kVersionMajor).arg(kVersionMinor);
     setCaption();
 }
 
@@ -92,6 +96,13 @@ void fMain::MDIForm_Load(const QString& commandLine) {
     }
     ResetPatchList();
     SetCurrentDir(CurrentDirectory);
+    if (LargeFonts && !(settings_.SysFlags & kFontWarningOffBit)) {
+        QMessageBox::warning(this, kTitle,
+                             QStringLiteral("Your display is set to a large or nonstandard font size.\r\n"
+                                            "Veltmark is graphics intensive and may not display properly at this setting.\r\n"
+                                            "For best graphics, set your display to small fonts and high (16 bit) color.\r\n\r\n"
+                                            "[To disable this message, check Options/Warning Off.]"));
+    }
     {
         std::lock_guard lock(engine_.mutex);
         engine_.utilities.SaveWarning = true;
@@ -133,10 +144,18 @@ void fMain::buildMenus() {
     menuBar()->addAction(QStringLiteral("&UF-Prog"));
     mapMenu_ = menuBar()->addAction(QStringLiteral("M&ap"));
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(QStringLiteral("&Veltmark Help..."));
-    help->addAction(QStringLiteral("&Visit Web Site..."));
-    help->addAction(QStringLiteral("&Check for Newer Release..."));
-    help->addAction(QStringLiteral("&About Veltmark..."));
+    connect(help->addAction(QStringLiteral("&Veltmark Help...")), &QAction::triggered, this, &fMain::doMainHelp);
+    connect(help->addAction(QStringLiteral("&Visit Web Site...")), &QAction::triggered, this, &fMain::doVisitWeb);
+    connect(help->addAction(QStringLiteral("&Check for Newer Release...")), &QAction::triggered, this, [this] {
+        BrowserHelp::OpenHelpPage(this, QStringLiteral("%1version/Veltmark%2%3.htm")
+                                            .arg(QString::fromLatin1(kHomePage))
+                                            .arg(kVersionMajor)
+                                            .arg(kVersionMinor));
+    });
+    connect(help->addAction(QStringLiteral("&About Veltmark...")), &QAction::triggered, this, [this] {
+        frmAbout about(this);
+        about.exec();
+    });
 }
 
 QMenu* fMain::buildModulesMenu() {
@@ -173,7 +192,8 @@ void fMain::buildToolbar() {
     bar->addAction(st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New"));
     bar->addAction(st->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
     bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"));
-    bar->addAction(st->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help"));
+    connect(bar->addAction(st->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help")), &QAction::triggered,
+            this, &fMain::doMainHelp);
     bar->addSeparator();
     connect(bar->addAction(st->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("New Snapshot")),
             &QAction::triggered, this, &fMain::StoreNewSnapshot);
@@ -428,6 +448,10 @@ void fMain::iLedSave_Click() {
     if (picture) saveLamp_->setPixmap(lampPicture(picture));
 }
 
+void fMain::doMainHelp() { BrowserHelp::OpenHelpPage(this, programFolder() + QStringLiteral("/help/index.htm")); }
+
+void fMain::doVisitWeb() { BrowserHelp::OpenHelpPage(this, QString::fromLatin1(kHomePage)); }
+
 void fMain::showMessage(const QString& text) { QMessageBox::information(this, kTitle, text); }
 
 void fMain::setCaption() { setWindowTitle(captionPrefix_.trimmed()); }
@@ -458,7 +482,7 @@ void fMain::closeEvent(QCloseEvent* event) {
         settings_.MainTop = y() * kTwipsPerPixel;
         settings_.MainState = isMaximized() ? 2 : 0;
     }
-    settings_.write(store_, minimised);
+    if (!PrevInstanceFlag) settings_.write(store_, minimised);
     event->accept();
 }
 

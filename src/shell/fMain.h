@@ -51,9 +51,14 @@ public:
     void StoreCurrentSnapshot();
     void ResetPatchList();
 
+    void doMainHelp();
+    void doVisitWeb();
+
     // ---- state shown by other parts -------------------------------------------------------------
     QString CurrentDirectory;
     QString ChainFile;
+    bool PrevInstanceFlag = false;  // another copy was running at start: write no settings at exit
+    bool LargeFonts = false;        // the screen is not at 96 dots per inch
     bool WantSaveHSort = false;
     Desktop& desktop() { return *desktop_; }
     QMenu& modulesMenu() { return *modulesMenu_; }
