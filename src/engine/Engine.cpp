@@ -2,7 +2,7 @@
 
 namespace veltmark {
 
-Engine::Engine() : modLists(*this), utilities(*this), modIDs(*this) {
+Engine::Engine() : modLists(*this), utilities(*this), modIDs(*this), updateSeq(*this) {
     modLists.ResetModuleTable();
     modLists.BuildSortedNameList();
 }

@@ -11,11 +11,13 @@
 #include "engine/ModuleTypeProcs.h"
 #include "engine/Timers.h"
 #include "engine/Utilities.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 
 // The running program's patch state in one object: value bus and names, clock state, option words, the
-// module types. Nothing lives in hidden globals, so a test builds an engine of its own.
+// state the module families share, the module types. Nothing lives in hidden globals, so a test builds an
+// engine of its own.
 //
 // Threading: `mutex` stands for the busy word of the original design. The clock thread holds it for a
 // whole tick; the window thread holds it, briefly, for every edit of the patch, and never while a dialog
@@ -32,6 +34,7 @@ public:
     Timers timers;
     Utilities utilities;
     ModIDs modIDs;
+    UpdateSeq updateSeq;  // the fill editor's hand-over and the pattern clipboard
 
     // Run on every tick while a reset is pending: the floating sliders resend their controllers.
     std::function<void()> UpdateAllFCPCtrls;

@@ -11,6 +11,8 @@ void ModLists::ClearPatch() {
     Closing = true;
     for (ModuleTypeProcs* t : engine_.orders().all) t->ClearAll();
     Closing = false;
+    // An open fill editor closes on patchCleared; until then nothing may be handed to a new instance.
+    engine_.updateSeq.clearFillPending();
 
     Timers& timers = engine_.timers;
     timers.AbsClockA = 0;

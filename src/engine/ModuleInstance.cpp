@@ -18,6 +18,11 @@ void ModuleInstance::ResetInputs() {
     if (!inputLinks().empty()) engine_.observer().instanceChanged(info_.id, mID);
 }
 
+void ModuleInstance::connectInput(int input, std::int16_t pos) {
+    const std::span<InputLink> links = inputLinks();
+    if (input >= 0 && input < static_cast<int>(links.size())) recallInput(links[input], pos);
+}
+
 void ModuleInstance::recallInput(InputLink& link, std::int16_t storedPos) const {
     const ModLists& lists = engine_.modLists;
     // A position from a damaged file or an old snapshot falls back to " Off (0)".

@@ -44,8 +44,14 @@ public:
     // The cached inputs, for the shared input handling; empty for a type without inputs.
     virtual std::span<InputLink> inputLinks() { return {}; }
 
+    // What the connect window does: the input now reads the source at this position of the sorted name
+    // list. The record learns of it at the next PatchStore.
+    void connectInput(int input, std::int16_t pos);
+
     const TypeInfo& info() const { return info_; }
     std::int16_t busAddress() const { return info_.busAddress(mID); }
+    // The instance's own bus value, as its panel shows it.
+    std::uint8_t output() const { return bus_[busAddress()]; }
 
 protected:
     // Takes an input's position from a stored snapshot, and its address afresh from the sorted list.
@@ -53,7 +59,6 @@ protected:
     // Stores an input's position and the name at that position.
     void storeInput(const InputLink& link, std::string& name, std::int16_t& pos) const;
     std::uint8_t read(const InputLink& link) const { return bus_[link.addr]; }
-    std::uint8_t output() const { return bus_[busAddress()]; }
     // Writes this instance's own bus value; returns whether it changed.
     bool writeOutput(std::uint8_t value) {
         std::uint8_t& out = bus_[busAddress()];

@@ -127,7 +127,7 @@ public:
             Forms.emplace_back();
         }
         Recs[i] = Record{};
-        Forms[i] = std::make_unique<Inst>(engine_, info_, Recs, static_cast<std::int16_t>(i));
+        startInstance(i);
         return static_cast<std::int16_t>(i);
     }
 
@@ -211,8 +211,7 @@ public:
         for (int i = 0; i < count; ++i) {
             Record& r = Recs[i];
             if (!r.live()) continue;
-            Forms[i] = std::make_unique<Inst>(engine_, info_, Recs, static_cast<std::int16_t>(i));
-            Inst& inst = *Forms[i];
+            Inst& inst = startInstance(i);
             inst.Top = r.Top;
             inst.Left = r.Left;
             inst.Form_Load();
@@ -261,6 +260,14 @@ public:
     }
 
 private:
+    // Gives slot i a fresh instance. Its bus value starts at 0, the output every instance's own state starts
+    // from, so an instance in a reused slot never mistakes its predecessor's last output for its own.
+    Inst& startInstance(std::size_t i) {
+        Forms[i] = std::make_unique<Inst>(engine_, info_, Recs, static_cast<std::int16_t>(i));
+        if (info_.hasValueSource()) engine_.modLists.ValueBus[info_.busAddress(static_cast<int>(i))] = 0;
+        return *Forms[i];
+    }
+
     template <class F>
     void forEachLive(F&& f) {
         if (!hasInstances_) return;

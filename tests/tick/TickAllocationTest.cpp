@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/ModuleInstance.h"
+#include "engine/SystemSources.h"
+#include "modules/Catalog.h"
 #include "support/LargePatch.h"
 
 namespace {
@@ -34,6 +37,28 @@ TEST(TickAllocation, ATickAndAMidiUpdateOfALargePatchAllocateNothing) {
         engine.modLists.ClockTick();
         engine.modLists.MidiInTick();
         engine.modLists.PhaseUpdate(4);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+TEST(TickAllocation, TheBuiltModuleTypesPlayWithoutAllocating) {
+    Engine engine;
+    installModuleTypes(engine);
+    ModLists& lists = engine.modLists;
+    const auto keyChar = static_cast<std::int16_t>(lists.findSorted("~ KeyChar"));
+    for (ModuleTypeProcs* type : engine.orders().all) {
+        for (int i = 0; i < 8; ++i) {
+            type->Create();
+            ModuleInstance& inst = *type->instance(i);
+            const int inputs = static_cast<int>(inst.inputLinks().size());
+            for (int k = 0; k < inputs; ++k) inst.connectInput(k, keyChar);
+        }
+    }
+    lists.ClockTick();
+    const long before = allocations.load();
+    for (int i = 0; i < 40; ++i) {
+        lists.ValueBus[Source::KeyChar] = static_cast<std::uint8_t>(i);  // every stage and pattern moves
+        lists.ClockTick();
     }
     EXPECT_EQ(allocations.load() - before, 0);
 }

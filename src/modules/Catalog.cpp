@@ -1,0 +1,33 @@
+#include "modules/Catalog.h"
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "modules/patterns/Gatex.h"
+#include "modules/steps/Step.h"
+
+namespace veltmark {
+namespace {
+
+template <class Type>
+void add(Engine& engine, TypeId id) {
+    engine.installType(std::make_unique<Type>(engine, id));
+}
+
+}  // namespace
+
+// One line per type: its traits come from its registry row, its behaviour from its class.
+void installModuleTypes(Engine& engine) {
+    add<Gatex08>(engine, TypeId::Gatex08);
+    add<Gatex16>(engine, TypeId::Gatex16);
+    add<Gatex32>(engine, TypeId::Gatex32);
+    add<Step2>(engine, TypeId::Step2);
+    add<Step4>(engine, TypeId::Step4);
+    add<Step8>(engine, TypeId::Step8);
+    add<Step12>(engine, TypeId::Step12);
+    add<Step16>(engine, TypeId::Step16);
+    add<Step24>(engine, TypeId::Step24);
+    add<Step32>(engine, TypeId::Step32);
+}
+
+}  // namespace veltmark
