@@ -1,13 +1,25 @@
 #include "engine/Engine.h"
 
+#include "platform/ClockThread.h"
+
 namespace veltmark {
 
-Engine::Engine() : modLists(*this), utilities(*this), modIDs(*this), updateSeq(*this) {
+Engine::Engine() : Engine(std::make_unique<ClockThread>()) {}
+
+Engine::Engine(std::unique_ptr<TimerSource> timerSource)
+    : timerSource_(std::move(timerSource)),
+      modLists(*this),
+      utilities(*this),
+      modIDs(*this),
+      clock(*this, *timerSource_),
+      ranFunTable(*this),
+      updateSeq(*this) {
+    timerSource_->runHandlersUnder(mutex);
     modLists.ResetModuleTable();
     modLists.BuildSortedNameList();
 }
 
-Engine::~Engine() = default;
+Engine::~Engine() { timerSource_->halt(); }
 
 void Engine::installType(std::unique_ptr<ModuleTypeProcs> type) {
     const int id = static_cast<int>(type->info().id);

@@ -5,12 +5,16 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/ClockOps.h"
 #include "engine/EngineObserver.h"
 #include "engine/ModIDs.h"
 #include "engine/ModLists.h"
 #include "engine/ModuleTypeProcs.h"
+#include "engine/RanFunTable.h"
 #include "engine/Timers.h"
 #include "engine/Utilities.h"
+#include "platform/TimerSource.h"
+#include "platform/UniformRandom.h"
 #include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
@@ -23,8 +27,15 @@ namespace veltmark {
 // whole tick; the window thread holds it, briefly, for every edit of the patch, and never while a dialog
 // is open. Members of the engine are used only while holding it.
 class Engine {
+    // Declared first so that it outlives every timer set on it; the destructor halts it before any other
+    // member goes, so no handler runs on a half-destroyed engine.
+    std::unique_ptr<TimerSource> timerSource_;
+
 public:
+    // The clock runs on a clock thread of its own.
     Engine();
+    // The clock runs on the given timer source (a manual clock in tests).
+    explicit Engine(std::unique_ptr<TimerSource> timerSource);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -34,10 +45,17 @@ public:
     Timers timers;
     Utilities utilities;
     ModIDs modIDs;
+    ClockOps clock;
+    UniformRandom rnd;            // the program's random generator
+    UniformRandom utilityRandom;  // the generator that clock resets reseed
+    RanFunTable ranFunTable;
     UpdateSeq updateSeq;  // the fill editor's hand-over and the pattern clipboard
 
     // Run on every tick while a reset is pending: the floating sliders resend their controllers.
     std::function<void()> UpdateAllFCPCtrls;
+
+    // The source on which every timer of the program runs, each handler under `mutex`.
+    TimerSource& timerSource() { return *timerSource_; }
 
     void setObserver(EngineObserver* observer) { observer_ = observer ? observer : &silent_; }
     EngineObserver& observer() { return *observer_; }

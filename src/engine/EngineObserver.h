@@ -5,6 +5,9 @@
 
 namespace veltmark {
 
+// The main window's lamps that the engine switches.
+enum class Lamp { Tempo, Timing, MidiOut, MidiIn };
+
 // How the engine tells the window side about changes, without knowing any widget. Every method does nothing
 // by default. Calls come from whichever thread changed the engine, with the engine lock held; an
 // implementation on the window side queues the work to the window thread and never waits for it.
@@ -31,6 +34,10 @@ public:
     virtual void patchCleared() {}
     // A message for the user (a message box on the window side).
     virtual void showMessage(std::string_view /*text*/) {}
+    // A lamp of the main window went on or off.
+    virtual void lampChanged(Lamp, bool /*on*/) {}
+    // The processor use in percent, for the main window's processor box; once per whole note.
+    virtual void cpuUsageChanged(int /*percent*/) {}
 };
 
 }  // namespace veltmark

@@ -20,6 +20,8 @@ void ModLists::ResetModuleTable() {
         ModCode[n] = static_cast<std::int16_t>(n);
     }
     TopModuleNumber = kSystemSources - 1;
+    engine_.timers.InitDurationNames();
+    engine_.timers.InitNoteNames();
     // Until the next rebuild the list holds only the two names that always lead it.
     SortedNames = {ModNames[0], ModNames[1]};
     SortedCodes = {0, 1};

@@ -30,7 +30,8 @@ public:
     std::vector<std::int16_t> SortedCodes;  // bus address at each position of SortedNames
     std::vector<std::int16_t> PosRemap;     // old position -> new position after the last single change
 
-    // Empties the name tables and installs the fixed sources with their reset values.
+    // Empties the name tables, installs the fixed sources with their reset values, and fills the clock's
+    // note-length menu and note names.
     void ResetModuleTable();
     void BuildSortedNameList();
     // The name at ModNames[n] was just written: inserts it, relinks every stored connection.

@@ -29,6 +29,17 @@ public:
     // The bank chosen per channel slot (port * 16 + channel), whose program names the panels show.
     std::array<std::int16_t, 64> ChannelBank{};
 
+    // The final tick run by stopping the clock: note-playing outputs send their note-offs.
+    bool StopTick = false;
+    // The table editor loaded tables; modules see the notice as TablesChanged (and AllTablesChanged when
+    // every table changed) for exactly one tick.
+    bool TablesChangePending = false;
+    bool AllTablesChangePending = false;
+    bool TablesChanged = false;
+    bool AllTablesChanged = false;
+    // The processor meter runs: the clock shows the processor use every whole note.
+    bool CpuMeterOn = false;
+
     // Marks the patch changed (true) or unchanged (false) and updates the save lamp.
     void SetModified(bool flag);
 

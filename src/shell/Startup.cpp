@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "engine/Engine.h"
+#include "modules/Catalog.h"
 #include "shell/fMain.h"
 #include "shell/frmSplash.h"
 
@@ -34,6 +35,7 @@ int Main(int argc, char* argv[]) {
 
     QSettings settings;
     Engine engine;
+    installModuleTypes(engine);
     fMain window(engine, settings);
     window.PrevInstanceFlag = previousInstance;
     window.LargeFonts = largeFonts;

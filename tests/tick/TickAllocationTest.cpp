@@ -10,6 +10,7 @@
 #include "engine/SystemSources.h"
 #include "modules/Catalog.h"
 #include "support/LargePatch.h"
+#include "support/ManualEngine.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -60,6 +61,23 @@ TEST(TickAllocation, TheBuiltModuleTypesPlayWithoutAllocating) {
         lists.ValueBus[Source::KeyChar] = static_cast<std::uint8_t>(i);  // every stage and pattern moves
         lists.ClockTick();
     }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+TEST(TickAllocation, ClockTicksWithTheirLampAndWholeNoteWorkAllocateNothing) {
+    test::ManualEngine clocked;
+    Engine& engine = clocked.engine;
+    test::buildLargePatch(engine, 600);
+    engine.timers.SysFlags |= SysFlag::HighPriority;
+    engine.timers.AbsClockA = 1;
+    engine.utilities.CpuMeterOn = true;
+    engine.modLists.ValueBus[Source::Run] = 127;
+    engine.clock.setStartVariable = [](double) {};
+    engine.clock.Initialize_Timers();
+    clocked.ticks(2);  // warm up
+    const long before = allocations.load();
+    clocked.ticks(200);  // reset pulse, lamps, two whole notes, absolute clock A
+    engine.clock.StopTimers();
     EXPECT_EQ(allocations.load() - before, 0);
 }
 

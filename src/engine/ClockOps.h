@@ -1,0 +1,98 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "engine/EngineObserver.h"
+#include "engine/Timers.h"
+#include "engine/UserFunctionTimers.h"
+#include "platform/CPUMeter.h"
+#include "platform/HiTime.h"
+#include "platform/TimerInterval.h"
+
+namespace veltmark {
+
+class Engine;
+class TickMidi;
+
+// The clock: the tick with its dividers and reset pulse, the absolute clocks A and B that run priority
+// passes 4 and 5, and starting and stopping them. Its timers run on the engine's timer source, each
+// handler under the engine lock; every operation here expects the caller to hold that lock too. Stopping
+// never waits for a handler, so the window thread may stop the clock while a tick waits for the lock.
+class ClockOps {
+public:
+    ClockOps(Engine& engine, TimerSource& timers);
+
+    // ---- state shared with the MIDI ports ----------------------------------------------------------
+    bool SyncMaster = false;  // "MIDI Sync" is Master: the tick sends MIDI clock on port 0
+    bool SyncSlave = false;   // "MIDI Sync" is Slave: received MIDI clock drives the tick
+    std::array<bool, kMidiPorts> PortSent{};  // a message was queued on the port during this tick
+    bool MidiOutActivity = false;  // lamp requests, served by the next tick
+    bool MidiInActivity = false;
+    bool TimingError = false;  // queued output fell behind; the tick puts the timing lamp out again
+    bool SendBlocked = false;  // MIDI output is refused (shut-down)
+    bool UnloadWait = false;   // queued output has drained; unloading may go on
+
+    // ---- the clock's own state ---------------------------------------------------------------------
+    bool ResetPulseOn = false;         // the reset pulse runs
+    std::int16_t WholeDelayCount = 0;  // whole notes still to wait before "~ Whole" counts
+
+    CPUMeter cpuMeter;
+    UserFunctionTimers userTimers;
+
+    // ---- what the clock calls outside the engine; each may be left empty ---------------------------
+    void setMidi(TickMidi* midi) { midi_ = midi; }
+    std::function<void()> AdvanceComposerStep;  // the play list's whole-note step
+    std::function<void(double)> setStartVariable;  // the expression parser's variable Start
+
+    bool lamp(Lamp which) const { return lamps_[static_cast<int>(which)]; }
+    // Switches a lamp of the main window; the observer hears of changes only.
+    void setLamp(Lamp which, bool on);
+
+    // ---- operations --------------------------------------------------------------------------------
+    // Tempo 120, the duration table, the MIDI device lists, then the clock starts.
+    void Initialize_Timers();
+    void StartTimers();
+    // Stops the clocks after one final tick with StopTick set.
+    void StopTimers();
+    // The same at program exit; MIDI output stays blocked afterwards.
+    void ShutdownStopTimers();
+    // Restarts the clocks from zero.
+    void ResetClocks();
+    // Applies a new Tempo.
+    void UpdateTimerTick();
+    void StartTimersMIDI();
+    void StopTimersMIDI();
+    // Absolute clock A (index 0) or B (1): the interval is limited to 0..32767 ms and applies at once.
+    void SetAbsClock(int index, std::int32_t ms);
+
+    void OnTempoTick();
+    void OnResetPulseEnd();
+    void OnAbsClockA();
+    void OnAbsClockB();
+    void ZeroClocks();
+
+private:
+    void StopClockTimers();
+    void ComputeTickMs();
+    TimerInterval tickInterval() const;
+    void sendRealTimeBytes();
+    void lampWork();
+    void wholeNoteWork(std::uint8_t& whole, bool running);
+    void serveActivity(bool& activity, bool& lit, Lamp which);
+
+    Engine& engine_;
+    TickMidi* midi_ = nullptr;
+    HiTime HiTime1;  // the tick
+    HiTime HiTime3;  // end of the reset pulse
+    HiTime HiTime5;  // absolute clock A
+    HiTime HiTime6;  // absolute clock B
+    bool started_ = false;  // started and not stopped, whether the tick runs on its own or on MIDI clock
+    bool wasRunning_ = false;
+    bool outLampLit_ = false;
+    bool inLampLit_ = false;
+    bool timingLampLit_ = false;
+    std::array<bool, 4> lamps_{};
+};
+
+}  // namespace veltmark

@@ -1,0 +1,82 @@
+#include "platform/ClockThread.h"
+
+#include <pthread.h>
+#include <sched.h>
+#include <sys/prctl.h>
+
+namespace veltmark {
+namespace {
+
+// Above ordinary threads, below the audio threads of a sound server.
+constexpr int kRealTimePriority = 20;
+
+void raiseThisThread() {
+    sched_param param{};
+    param.sched_priority = kRealTimePriority;
+    // Refused without the right to real-time scheduling; then at least ask for exact wake-ups.
+    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) != 0) prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+}
+
+}  // namespace
+
+int ClockThread::addTimer(std::function<void()> handler) {
+    std::lock_guard state(stateMutex_);
+    return schedule_.add(std::move(handler));
+}
+
+void ClockThread::removeTimer(int id) {
+    std::lock_guard state(stateMutex_);
+    schedule_.remove(id);
+}
+
+void ClockThread::setInterval(int id, TimerInterval interval) {
+    std::lock_guard state(stateMutex_);
+    if (halted_) return;
+    schedule_.setInterval(id, interval, TimerSchedule::Clock::now());
+    if (!thread_.joinable() && !interval.stops()) thread_ = std::thread([this] { run(); });
+    changed_.notify_one();
+}
+
+void ClockThread::halt() {
+    {
+        std::lock_guard state(stateMutex_);
+        halted_ = true;
+        changed_.notify_one();
+    }
+    if (thread_.joinable()) thread_.join();
+}
+
+void ClockThread::run() {
+    raiseThisThread();
+    std::unique_lock state(stateMutex_);
+    while (!halted_) {
+        const auto next = schedule_.nextDeadline();
+        if (!next) {
+            changed_.wait(state);
+            continue;
+        }
+        const auto now = TimerSchedule::Clock::now();
+        if (now < *next) {
+            // Woken early by a change of interval, the loop looks for the earliest deadline again.
+            changed_.wait_until(state, *next);
+            continue;
+        }
+        const auto due = schedule_.takeDue(now);
+        state.unlock();
+        if (due) runOne(*due);
+        state.lock();
+    }
+}
+
+void ClockThread::runOne(const TimerSchedule::Due& due) {
+    std::unique_lock<std::mutex> run;
+    if (runLock_) run = std::unique_lock(*runLock_);
+    // Whoever held the run lock may have stopped or reset the timer meanwhile.
+    std::unique_lock state(stateMutex_);
+    if (halted_ || !schedule_.current(due)) return;
+    const std::function<void()>& handler = schedule_.handler(due.id);
+    state.unlock();
+    handler();
+}
+
+}  // namespace veltmark
