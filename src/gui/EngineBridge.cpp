@@ -51,4 +51,12 @@ void EngineBridge::showMessage(std::string_view text) {
     });
 }
 
+void EngineBridge::lampChanged(Lamp lamp, bool on) {
+    later([this, lamp, on] { emit lampChangedLater(lamp, on); });
+}
+
+void EngineBridge::cpuUsageChanged(int percent) {
+    later([this, percent] { emit cpuUsageChangedLater(percent); });
+}
+
 }  // namespace veltmark

@@ -25,6 +25,8 @@ public:
     void moduleMapChanged() override;
     void patchCleared() override;
     void showMessage(std::string_view text) override;
+    void lampChanged(Lamp lamp, bool on) override;
+    void cpuUsageChanged(int percent) override;
 
 signals:
     void sourceListChangedLater();
@@ -32,6 +34,8 @@ signals:
     void moduleMapChangedLater();
     void patchClearedLater();
     void messageLater(const QString& text);
+    void lampChangedLater(Lamp lamp, bool on);
+    void cpuUsageChangedLater(int percent);
 
 private:
     template <class F>
