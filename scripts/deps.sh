@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
-  librtmidi-dev
+  librtmidi-dev jackd2 libjack-jackd2-dev  # the JACK server runs the MIDI end-to-end tests
+  midicsv                                  # an independent reader that checks our recorded MIDI files
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
 )

@@ -5,7 +5,6 @@
 #include "engine/BasicMath.h"
 #include "engine/Engine.h"
 #include "engine/SystemSources.h"
-#include "engine/TickMidi.h"
 
 namespace veltmark {
 namespace {
@@ -22,9 +21,6 @@ constexpr std::int32_t kMaxAbsClockMs = 32767;
 
 // MIDI real-time bytes.
 constexpr std::int16_t kResetClocksByte = 0xF4;
-constexpr std::int16_t kTimingClock = 0xF8;
-constexpr std::int16_t kTickFiller = 0xF9;
-constexpr std::int16_t kActiveSensing = 0xFE;
 
 // The dividers on which the tick does its lamp work and its whole-note work.
 constexpr int kEighthNote = 12;
@@ -51,7 +47,6 @@ void ClockOps::Initialize_Timers() {
     Timers& t = engine_.timers;
     t.Tempo = 120;
     t.DurationTicks = kDurationTicks;
-    if (midi_) midi_->listDevices();
     StartTimers();
 }
 
@@ -60,10 +55,10 @@ void ClockOps::StartTimers() {
     started_ = true;
     HiTime5.setInterval(t.AbsClockA);
     HiTime6.setInterval(t.AbsClockB);
-    if (SyncSlave) return;  // received MIDI clock drives the tick
+    if (engine_.midiIn.SyncSlave) return;  // received MIDI clock drives the tick
     if (t.SysFlags & SysFlag::ResetModules) t.ResetPending = true;
-    t.MidiOutRestart = true;
-    SendBlocked = false;
+    engine_.midiOut.MidiOutRestart = true;
+    engine_.midiOut.SendBlocked = false;
     UnloadWait = false;
     ComputeTickMs();
     t.RestartOutTime();
@@ -90,23 +85,23 @@ void ClockOps::StopTimers() {
 }
 
 void ClockOps::ShutdownStopTimers() {
-    SendBlocked = true;
-    if (midi_) midi_->stopKeysOffPause();
+    MidiOut& out = engine_.midiOut;
+    out.SendBlocked = true;
     HiTime3.setInterval(0);
     StopClockTimers();
     engine_.utilities.StopTick = true;
     // The final tick's note-offs still go out; nothing after it.
-    SendBlocked = false;
+    out.SendBlocked = false;
     OnTempoTick();
-    SendBlocked = true;
+    out.SendBlocked = true;
     engine_.timers.ClockRunning = false;
-    if (midi_) midi_->closeInputs();
+    engine_.midiIn.CloseMidiInputs();
 }
 
 void ClockOps::ResetClocks() {
     Timers& t = engine_.timers;
-    if (SyncMaster && midi_)
-        for (std::int16_t p = 0; p < kMidiPorts; ++p) midi_->SendMIDI(p, kResetClocksByte, 0, 0, 0);
+    if (engine_.midiOut.SyncMaster)
+        for (int p = 0; p < kMidiPorts; ++p) engine_.midiOut.SendMIDI(p, kResetClocksByte, 0, 0, 0);
     StopClockTimers();
     setLamp(Lamp::Tempo, false);
     ZeroClocks();
@@ -119,17 +114,17 @@ void ClockOps::UpdateTimerTick() {
     engine_.timers.RestartOutTime();
     // Only a clock that runs on its own: a stopped clock stays stopped, and a MIDI-clock slave is not
     // driven by a second source of ticks.
-    if (started_ && !SyncSlave) HiTime1.setInterval(tickInterval());
+    if (started_ && !engine_.midiIn.SyncSlave) HiTime1.setInterval(tickInterval());
 }
 
 void ClockOps::StartTimersMIDI() {
-    if (midi_) midi_->openInputs();
+    engine_.midiIn.OpenMidiInputs();
     StartTimers();
 }
 
 void ClockOps::StopTimersMIDI() {
     StopTimers();
-    if (midi_) midi_->closeInputs();
+    engine_.midiIn.CloseMidiInputs();
 }
 
 void ClockOps::SetAbsClock(int index, std::int32_t ms) {
@@ -155,7 +150,8 @@ void ClockOps::OnTempoTick() {
     std::uint8_t& run = bus[Source::Run];
 
     // A timed recording run stops when its budget of ticks is spent.
-    if (run != 0 && t.Recording && t.RunBudget != 0 && --t.RunBudget == 0) {
+    MidiRecorder& recorder = engine_.midiRecorder;
+    if (run != 0 && recorder.Recording && t.RunBudget != 0 && --t.RunBudget == 0) {
         run = 0;
         bus[Source::Stop] = 127;
     }
@@ -167,21 +163,25 @@ void ClockOps::OnTempoTick() {
         wasRunning_ = true;
         t.RunStarted = true;
         ZeroClocks();
-        if (t.Recording && midi_) midi_->InitializeMIDITracks();
+        if (recorder.Recording) recorder.InitializeMIDITracks();
     } else if (run == 0) {
         wasRunning_ = false;
     }
 
     engine_.modLists.ClockTick();
 
-    if (t.Recording && midi_) midi_->countTrackDeltas();
-    sendRealTimeBytes();
+    if (recorder.Recording) recorder.advanceRecordingDeltas();
+    engine_.midiOut.sendRealtimeBytes();
+    // What the ports reported since the last tick: errors, late output (which lights the timing lamp).
+    engine_.midiOut.OnMidiOutputNotices();
+    engine_.midiIn.OnMidiInputErrors();
+    if (engine_.midiOut.TimingError) setLamp(Lamp::Timing, true);
     // The dividers still hold the values the modules saw during this tick.
     if (t.DurationCount[kEighthNote] == 0) lampWork();
     if (t.DurationCount[kWholeNote] == 0) wholeNoteWork(bus[Source::Whole], run != 0);
 
-    serveActivity(MidiOutActivity, outLampLit_, Lamp::MidiOut);
-    serveActivity(MidiInActivity, inLampLit_, Lamp::MidiIn);
+    serveActivity(engine_.midiOut.MidiOutActivity, outLampLit_, Lamp::MidiOut);
+    serveActivity(engine_.midiIn.MidiInActivity, inLampLit_, Lamp::MidiIn);
 
     u.TablesChanged = false;
     u.AllTablesChanged = false;
@@ -209,31 +209,18 @@ void ClockOps::OnTempoTick() {
     bus[Source::Turbo] = static_cast<std::uint8_t>(basic::maskTo7Bits(bus[Source::Turbo] + 1));
 }
 
-void ClockOps::sendRealTimeBytes() {
-    const Timers& t = engine_.timers;
-    for (std::int16_t p = 0; p < kMidiPorts; ++p) {
-        if (!midi_ || !midi_->outputOpen(p)) continue;
-        const bool clock = p == 0 && SyncMaster;
-        const bool sensing = (t.MIDIFlags[p] & MIDIFlag::ActiveSensing) != 0;
-        if (clock) midi_->SendMIDI(p, kTimingClock, 0, 0, 0);
-        if (sensing) midi_->SendMIDI(p, kActiveSensing, 0, 0, 0);
-        // With latency, a filler keeps the port's queue moving on ticks that queued nothing.
-        if (!clock && !sensing && !PortSent[p] && t.Latency != 0) midi_->SendMIDI(p, kTickFiller, 0, 0, 0);
-    }
-    PortSent.fill(false);
-}
-
 void ClockOps::lampWork() {
     setLamp(Lamp::Tempo, !lamp(Lamp::Tempo));
     // The timing lamp, lit by the late-output notice itself, goes out on the second eighth note after.
-    if (!TimingError) return;
+    bool& timingError = engine_.midiOut.TimingError;
+    if (!timingError) return;
     if (!timingLampLit_) {
         timingLampLit_ = true;
         return;
     }
     setLamp(Lamp::Timing, false);
     timingLampLit_ = false;
-    TimingError = false;
+    timingError = false;
 }
 
 void ClockOps::wholeNoteWork(std::uint8_t& whole, bool running) {
@@ -280,7 +267,7 @@ void ClockOps::ZeroClocks() {
     Timers& t = engine_.timers;
     auto& bus = engine_.modLists.ValueBus;
     t.DurationCount.fill(0);
-    if (midi_) midi_->zeroTrackCounters();
+    engine_.midiRecorder.ZeroTrackCounters();
     bus[Source::Turbo] = 0;
     bus[Source::Whole] = 0;
     WholeDelayCount = t.WholeDelay;

@@ -13,7 +13,6 @@
 namespace veltmark {
 
 class Engine;
-class TickMidi;
 
 // The clock: the tick with its dividers and reset pulse, the absolute clocks A and B that run priority
 // passes 4 and 5, and starting and stopping them. Its timers run on the engine's timer source, each
@@ -23,15 +22,7 @@ class ClockOps {
 public:
     ClockOps(Engine& engine, TimerSource& timers);
 
-    // ---- state shared with the MIDI ports ----------------------------------------------------------
-    bool SyncMaster = false;  // "MIDI Sync" is Master: the tick sends MIDI clock on port 0
-    bool SyncSlave = false;   // "MIDI Sync" is Slave: received MIDI clock drives the tick
-    std::array<bool, kMidiPorts> PortSent{};  // a message was queued on the port during this tick
-    bool MidiOutActivity = false;  // lamp requests, served by the next tick
-    bool MidiInActivity = false;
-    bool TimingError = false;  // queued output fell behind; the tick puts the timing lamp out again
-    bool SendBlocked = false;  // MIDI output is refused (shut-down)
-    bool UnloadWait = false;   // queued output has drained; unloading may go on
+    bool UnloadWait = false;  // queued output has drained; unloading may go on
 
     // ---- the clock's own state ---------------------------------------------------------------------
     bool ResetPulseOn = false;         // the reset pulse runs
@@ -41,7 +32,6 @@ public:
     UserFunctionTimers userTimers;
 
     // ---- what the clock calls outside the engine; each may be left empty ---------------------------
-    void setMidi(TickMidi* midi) { midi_ = midi; }
     std::function<void()> AdvanceComposerStep;  // the play list's whole-note step
     std::function<void(double)> setStartVariable;  // the expression parser's variable Start
 
@@ -50,7 +40,7 @@ public:
     void setLamp(Lamp which, bool on);
 
     // ---- operations --------------------------------------------------------------------------------
-    // Tempo 120, the duration table, the MIDI device lists, then the clock starts.
+    // Tempo 120 and the duration table, then the clock starts. The MIDI device lists are filled before.
     void Initialize_Timers();
     void StartTimers();
     // Stops the clocks after one final tick with StopTick set.
@@ -76,13 +66,11 @@ private:
     void StopClockTimers();
     void ComputeTickMs();
     TimerInterval tickInterval() const;
-    void sendRealTimeBytes();
     void lampWork();
     void wholeNoteWork(std::uint8_t& whole, bool running);
     void serveActivity(bool& activity, bool& lit, Lamp which);
 
     Engine& engine_;
-    TickMidi* midi_ = nullptr;
     HiTime HiTime1;  // the tick
     HiTime HiTime3;  // end of the reset pulse
     HiTime HiTime5;  // absolute clock A

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "platform/ClockThread.h"
+#include "platform/LoopbackMidiBackend.h"
 
 namespace veltmark {
 
@@ -13,13 +14,29 @@ Engine::Engine(std::unique_ptr<TimerSource> timerSource)
       modIDs(*this),
       clock(*this, *timerSource_),
       ranFunTable(*this),
-      updateSeq(*this) {
+      updateSeq(*this),
+      midiRecorder(*this),
+      midiOut(*this),
+      midiIn(*this),
+      ownMidiHost(*this),
+      midiBackend_(std::make_unique<LoopbackMidiBackend>()) {
     timerSource_->runHandlersUnder(mutex);
     modLists.ResetModuleTable();
     modLists.BuildSortedNameList();
 }
 
-Engine::~Engine() { timerSource_->halt(); }
+// The timers stop first, so no handler runs while the ports close before the backend they were opened on.
+Engine::~Engine() {
+    timerSource_->halt();
+    midiOut.StopMIDI();
+    midiIn.CloseMidiInputs();
+}
+
+void Engine::setMidiBackend(std::unique_ptr<MidiBackend> backend) {
+    midiOut.StopMIDI();
+    midiIn.CloseMidiInputs();
+    midiBackend_ = std::move(backend);
+}
 
 void Engine::installType(std::unique_ptr<ModuleTypeProcs> type) {
     const int id = static_cast<int>(type->info().id);

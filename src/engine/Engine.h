@@ -6,13 +6,19 @@
 #include <vector>
 
 #include "engine/ClockOps.h"
+#include "engine/EngineMidiHost.h"
 #include "engine/EngineObserver.h"
+#include "engine/MidiHost.h"
+#include "engine/MidiIn.h"
+#include "engine/MidiOut.h"
+#include "engine/MidiRecorder.h"
 #include "engine/ModIDs.h"
 #include "engine/ModLists.h"
 #include "engine/ModuleTypeProcs.h"
 #include "engine/RanFunTable.h"
 #include "engine/Timers.h"
 #include "engine/Utilities.h"
+#include "platform/MidiBackend.h"
 #include "platform/TimerSource.h"
 #include "platform/UniformRandom.h"
 #include "modules/steps/UpdateSeq.h"
@@ -51,6 +57,19 @@ public:
     RanFunTable ranFunTable;
     UpdateSeq updateSeq;  // the fill editor's hand-over and the pattern clipboard
 
+    // MIDI: recording, the four output and the four input ports. A new engine has a backend without
+    // devices; the program sets the real one, tests an in-memory one. Setting one closes every port.
+    MidiRecorder midiRecorder;
+    MidiOut midiOut;
+    MidiIn midiIn;
+    void setMidiBackend(std::unique_ptr<MidiBackend> backend);
+    MidiBackend& midiBackend() { return *midiBackend_; }
+    // What MIDI asks of the clock, the composer and the snapshots; the engine keeps no ownership.
+    // Without one set, the engine answers from its own clock and snapshots (EngineMidiHost).
+    void setMidiHost(MidiHost* host) { midiHost_ = host ? host : &ownMidiHost; }
+    EngineMidiHost ownMidiHost;
+    MidiHost& midiHost() { return *midiHost_; }
+
     // Run on every tick while a reset is pending: the floating sliders resend their controllers.
     std::function<void()> UpdateAllFCPCtrls;
 
@@ -86,6 +105,8 @@ private:
     Orders orders_;
     EngineObserver silent_;
     EngineObserver* observer_ = &silent_;
+    MidiHost* midiHost_ = &ownMidiHost;
+    std::unique_ptr<MidiBackend> midiBackend_;
 };
 
 }  // namespace veltmark

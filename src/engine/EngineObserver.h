@@ -38,6 +38,16 @@ public:
     virtual void lampChanged(Lamp, bool /*on*/) {}
     // The processor use in percent, for the main window's processor box; once per whole note.
     virtual void cpuUsageChanged(int /*percent*/) {}
+    // A MIDI device failed and its port now shows "None Selected"; title is "MIDI Output Error" or
+    // "MIDI Input Error". While the program starts, the window side shows the Options window instead.
+    virtual void midiDeviceError(std::string_view /*title*/, std::string_view /*description*/) {}
+    // No output device is open after start-up: the user should choose one in the Options window.
+    virtual void showMidiOptions() {}
+    // A snapshot was recalled from outside the window (a program change on MIDI input): the snapshot bar
+    // shows it.
+    virtual void snapshotRecalled() {}
+    // Recording ended (the composer's record lamp goes off).
+    virtual void recordingStopped() {}
 };
 
 }  // namespace veltmark

@@ -12,8 +12,6 @@ namespace {
 constexpr float kMinStep = 0.02f;   // neighbours differ by more than this
 constexpr float kMaxDrift = 0.2f;   // a smooth value stays closer than this to the recent mean
 constexpr int kDiscardedDraws = 101;
-constexpr std::int16_t kCentredBend = 64;
-constexpr int kPortAChannels = 16;
 
 std::uint8_t scaled(float r, std::uint8_t range) {
     return static_cast<std::uint8_t>(basic::toInteger(static_cast<float>(range) * r));
@@ -36,7 +34,6 @@ void RanFunTable::InitFunctionTables() {
         FoldTable[i] = static_cast<std::uint8_t>(2 * i);
         FoldTable[127 - i] = static_cast<std::uint8_t>(2 * i + 1);
     }
-    std::fill_n(engine_.timers.MidiInBend.begin(), kPortAChannels, kCentredBend);
 }
 
 void RanFunTable::BuildRandomTables() {

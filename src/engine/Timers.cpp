@@ -6,8 +6,6 @@
 
 namespace veltmark {
 
-Timers::Timers() { MIDIFlags.fill(kDefaultMIDIFlags); }
-
 void Timers::AdvanceClocks() {
     ++ticksSinceRestart_;
     // Exact tick length 2500 / ClockTempo ms, rounded to the nearest millisecond.

@@ -4,19 +4,16 @@
 #include <string>
 
 #include "engine/DurationTables.h"
+#include "engine/MidiLimits.h"
 #include "engine/OptionBits.h"
 
 namespace veltmark {
 
 inline constexpr int kSnapshots = 128;
-inline constexpr int kChannelSlots = 64;  // 16 channels on each of the four ports
-inline constexpr int kMidiPorts = 4;
 
 // Clock, option and snapshot state of the running patch, read by module code. Owned by the engine; read and
 // written with the engine lock. The clock's operations are those of ClockOps.
 struct Timers {
-    Timers();
-
     // Snapshots of the patch: how many exist, which one is current, and their names.
     std::int16_t SnapshotCount = 0;
     std::int16_t CurrentSnapshot = 0;
@@ -43,13 +40,10 @@ struct Timers {
     bool ResetPending = false;
     bool PatchLoaded = false;   // a patch was read: the next reset pulse raises "~ TLoad" too
     bool RunStarted = false;    // "~ Run" has just become non-zero: true for that one tick
-    bool Recording = false;     // MIDI-file recording is on
     std::int32_t RunBudget = 0; // ticks left in a timed recording run; 0 means no limit
-    bool MidiOutRestart = false;  // the next MIDI output first reopens the ports and restarts OutTime
 
     // ---- options ---------------------------------------------------------------------------------
     std::int32_t SysFlags = kDefaultSysFlags;
-    std::array<std::int32_t, kMidiPorts> MIDIFlags;
     std::int16_t WholeDelay = 0;  // whole notes to wait after the clocks are zeroed before "~ Whole" counts
     std::int16_t RanSeed = 100;   // seed of the random tables and of clock resets; 0: resets do not reseed
     bool TriggersOff = false;     // "Triggers Off": the reset pulse leaves "~ TStart" and "~ TLoad" at 0
@@ -57,9 +51,6 @@ struct Timers {
     // Intervals in milliseconds of the absolute clocks that run priority passes 4 and 5 (0: stopped).
     std::int32_t AbsClockA = 0;
     std::int32_t AbsClockB = 0;
-
-    // The last pitch bend received per channel slot.
-    std::array<std::int16_t, kChannelSlots> MidiInBend{};
 
     // The end of a tick: OutTime moves on one tick and every divider counts down, reloading at 0.
     void AdvanceClocks();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/SystemSources.h"
-#include "engine/TickMidi.h"
+#include "support/LoopbackPorts.h"
 #include "support/ManualEngine.h"
 #include "support/ProbeType.h"
 #include "support/TestTypes.h"
@@ -103,7 +103,7 @@ TEST_F(ClockControlTest, AStoppedClockOrAMidiClockSlaveIsNotStartedByATempoChang
     EXPECT_EQ(probe.updates, afterStop);
     EXPECT_EQ(t.TickMs, 18);
 
-    clock.SyncSlave = true;
+    engine.midiIn.SyncSlave = true;
     clock.StartTimers();  // received MIDI clock drives the tick
     t.Tempo = 90;
     clock.UpdateTimerTick();
@@ -112,57 +112,41 @@ TEST_F(ClockControlTest, AStoppedClockOrAMidiClockSlaveIsNotStartedByATempoChang
     EXPECT_FALSE(t.ClockRunning);
 }
 
-struct PortLog final : TickMidi {
-    std::vector<std::string> calls;
-    void listDevices() override { calls.push_back("list"); }
-    void openInputs() override { calls.push_back("open inputs"); }
-    void closeInputs() override { calls.push_back("close inputs"); }
-    bool outputOpen(int) override { return true; }
-    void SendMIDI(std::int16_t port, std::int16_t msg, std::int16_t, std::int16_t, std::int16_t) override {
-        calls.push_back("send " + std::to_string(port) + " " + std::to_string(msg));
-    }
-    void InitializeMIDITracks() override {}
-    void countTrackDeltas() override {}
-    void zeroTrackCounters() override {}
-    void stopKeysOffPause() override { calls.push_back("stop pause"); }
-};
-
 TEST_F(ClockControlTest, ShutdownSendsTheFinalTickAndThenBlocksOutput) {
-    PortLog ports;
-    clock.setMidi(&ports);
     clock.StartTimersMIDI();
     ticks(3);
     std::vector<int> blocked;
-    probe.onUpdate = [&] { blocked.push_back(clock.SendBlocked); };
+    probe.onUpdate = [&] { blocked.push_back(engine.midiOut.SendBlocked); };
     clock.ShutdownStopTimers();
     manual.advance(1s);
     EXPECT_EQ(blocked, std::vector<int>{0});
-    EXPECT_TRUE(clock.SendBlocked);
+    EXPECT_TRUE(engine.midiOut.SendBlocked);
     EXPECT_TRUE(engine.utilities.StopTick);
-    EXPECT_EQ(ports.calls, (std::vector<std::string>{"open inputs", "stop pause", "close inputs"}));
-    clock.setMidi(nullptr);
+    for (bool open : engine.midiIn.InputOpen) EXPECT_FALSE(open);
 }
 
 TEST_F(ClockControlTest, ResetClocksRestartsFromZeroAndReseedsTheGenerator) {
-    PortLog ports;
-    clock.setMidi(&ports);
-    clock.SyncMaster = true;
+    LoopbackMidiBackend& ports = test::openLoopbackOutputs(engine);
+    engine.midiOut.SyncMaster = true;
     t.RanSeed = 42;
     t.SysFlags = SysFlag::ResetModules;
     clock.StartTimers();
     ticks(30);
-    ports.calls.clear();
+    for (int p = 0; p < kMidiPorts; ++p) ports.clearSent(test::outName(p));
     engine.utilityRandom.draw();
     t.ResetPending = false;
     clock.ResetClocks();
-    EXPECT_EQ(ports.calls, (std::vector<std::string>{"send 0 244", "send 1 244", "send 2 244", "send 3 244"}));
+    for (int p = 0; p < kMidiPorts; ++p) {
+        const auto sent = ports.sentMessages(test::outName(p));
+        ASSERT_FALSE(sent.empty()) << p;
+        EXPECT_EQ(sent.front().status(), 0xF4) << p;  // the program's own reset-clocks byte
+    }
     EXPECT_EQ(engine.modLists.ValueBus[Source::Turbo], 0);
     EXPECT_TRUE(std::all_of(t.DurationCount.begin(), t.DurationCount.end(), [](int c) { return c == 0; }));
     EXPECT_TRUE(t.ResetPending);
     UniformRandom seeded;
     seeded.randomize(42);
     EXPECT_EQ(engine.utilityRandom.draw(), seeded.draw());
-    clock.setMidi(nullptr);
 }
 
 TEST_F(ClockControlTest, UserFunctionCountdownsEndAfterTheirWholeTimeAndClocksToggle) {

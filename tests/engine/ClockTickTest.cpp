@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/SystemSources.h"
-#include "engine/TickMidi.h"
+#include "support/LoopbackPorts.h"
 #include "support/ManualEngine.h"
 #include "support/ProbeType.h"
 #include "support/TestTypes.h"
@@ -14,28 +14,6 @@ namespace veltmark {
 namespace {
 
 using namespace std::chrono_literals;
-
-struct RecordingMidi final : TickMidi {
-    struct Sent {
-        int port, status;
-        bool operator==(const Sent&) const = default;
-    };
-    std::array<bool, 4> open{};
-    std::vector<Sent> sent;
-    int tracksStarted = 0, deltaCounts = 0, trackZeroings = 0;
-
-    void listDevices() override {}
-    void openInputs() override {}
-    void closeInputs() override {}
-    bool outputOpen(int port) override { return open[port]; }
-    void SendMIDI(std::int16_t port, std::int16_t msg, std::int16_t, std::int16_t, std::int16_t) override {
-        sent.push_back({port, msg});
-    }
-    void InitializeMIDITracks() override { ++tracksStarted; }
-    void countTrackDeltas() override { ++deltaCounts; }
-    void zeroTrackCounters() override { ++trackZeroings; }
-    void stopKeysOffPause() override {}
-};
 
 struct LampLog final : EngineObserver {
     std::vector<std::pair<Lamp, bool>> changes;
@@ -166,51 +144,23 @@ TEST_F(ClockTickTest, TheResetPulseCoversTheThreeTicksAfterItsStart) {
     }
 }
 
-TEST_F(ClockTickTest, RealTimeBytesFollowSyncSensingAndLatency) {
-    struct Case {
-        const char* name;
-        bool master;
-        std::int32_t sensingPorts;  // bit p: active sensing on port p
-        std::int32_t latency;
-        int queuedOnPort;           // a module queues a message on this port during the tick; -1 none
-        std::vector<RecordingMidi::Sent> sent;
-    } cases[] = {
-        {"master with sensing on port 0", true, 1, 0, -1, {{0, 0xF8}, {0, 0xFE}}},
-        {"sensing on a closed port", false, 4, 0, -1, {}},
-        {"latency 0 sends no filler", false, 0, 0, -1, {}},
-        {"latency fills ports that queued nothing", false, 2, 10, 0, {{1, 0xFE}}},
-        {"master with latency", true, 0, 10, -1, {{0, 0xF8}, {1, 0xF9}}},
-    };
-    for (const Case& c : cases) {
-        RecordingMidi midi;
-        midi.open = {true, true, false, false};
-        clock.setMidi(&midi);
-        clock.SyncMaster = c.master;
-        for (int p = 0; p < 4; ++p) t.MIDIFlags[p] = (c.sensingPorts >> p) & 1 ? MIDIFlag::ActiveSensing : 0;
-        t.Latency = c.latency;
-        watch([&] {
-            if (c.queuedOnPort >= 0) clock.PortSent[c.queuedOnPort] = true;
-        });
-        ticks(1);
-        EXPECT_EQ(midi.sent, c.sent) << c.name;
-        EXPECT_FALSE(clock.PortSent[0]) << c.name;
-        clock.setMidi(nullptr);
-    }
+TEST_F(ClockTickTest, EachTickSendsTheMidiClockOnPortZeroWhenMaster) {
+    LoopbackMidiBackend& ports = test::openLoopbackOutputs(engine, 2);
+    engine.midiOut.SyncMaster = true;
+    ticks(3);
+    EXPECT_EQ(ports.sentMessages(test::outName(0)).size(), 3u);
+    for (const MidiMessage& m : ports.sentMessages(test::outName(0))) EXPECT_EQ(m.status(), 0xF8);
+    EXPECT_TRUE(ports.sentMessages(test::outName(1)).empty());
 }
 
 TEST_F(ClockTickTest, ARecordedRunStartsItsTracksOnceAndStopsWhenItsBudgetIsSpent) {
-    RecordingMidi midi;
-    clock.setMidi(&midi);
-    t.Recording = true;
+    engine.midiRecorder.Recording = true;
     t.RunBudget = 3;
     std::vector<int> runStarted;
     watch([&] { runStarted.push_back(t.RunStarted); });
     bus[Source::Run] = 127;
     ticks(5);
     EXPECT_EQ(runStarted, (std::vector<int>{1, 0, 0, 0, 0}));
-    EXPECT_EQ(midi.tracksStarted, 1);
-    EXPECT_EQ(midi.trackZeroings, 1);
-    EXPECT_EQ(midi.deltaCounts, 5);
     EXPECT_EQ(bus[Source::Run], 0);
     EXPECT_EQ(bus[Source::Stop], 127);
 }
@@ -219,7 +169,7 @@ TEST_F(ClockTickTest, LampsBlinkWithTheEighthNotesAndActivity) {
     LampLog log;
     engine.setObserver(&log);
     clock.ZeroClocks();
-    clock.MidiOutActivity = true;
+    engine.midiOut.MidiOutActivity = true;
     ticks(1);  // tempo lamp toggles, activity lamp on
     ticks(1);  // activity lamp off again
     ticks(22);  // tempo lamp toggles on tick 12
@@ -228,12 +178,12 @@ TEST_F(ClockTickTest, LampsBlinkWithTheEighthNotesAndActivity) {
 
     log.changes.clear();
     clock.setLamp(Lamp::Timing, true);  // as the late-output notice does
-    clock.TimingError = true;
+    engine.midiOut.TimingError = true;
     ticks(12);  // tick 24: noted
     EXPECT_TRUE(clock.lamp(Lamp::Timing));
     ticks(12);  // tick 36: out
     EXPECT_FALSE(clock.lamp(Lamp::Timing));
-    EXPECT_FALSE(clock.TimingError);
+    EXPECT_FALSE(engine.midiOut.TimingError);
     engine.setObserver(nullptr);
 }
 

@@ -56,8 +56,6 @@ TEST(RanFunTableTest, SineAndFoldTablesHaveTheirShapes) {
     const auto& fold = built.tables().FoldTable;
     const std::pair<int, int> foldPoints[] = {{0, 0}, {1, 2}, {63, 126}, {64, 127}, {65, 125}, {127, 1}};
     for (auto [i, v] : foldPoints) EXPECT_EQ(fold[i], v) << i;
-    EXPECT_EQ(built.engine.timers.MidiInBend[15], 64);
-    EXPECT_EQ(built.engine.timers.MidiInBend[16], 0);
 }
 
 TEST(RanFunTableTest, FilledBytesStayWithinTheRange) {

@@ -4,7 +4,8 @@ namespace veltmark::test {
 
 void SumInstance::UpdateModule() {
     ++updates;
-    writeOutput(ClampValue(read(In[0]) + read(In[1]) + offset));
+    // Installed in output slots too, whose types have no place on the bus.
+    if (info().hasValueSource()) writeOutput(ClampValue(read(In[0]) + read(In[1]) + offset));
 }
 
 void SumInstance::PatchChange() {

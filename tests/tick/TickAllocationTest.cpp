@@ -9,7 +9,9 @@
 #include "engine/ModuleInstance.h"
 #include "engine/SystemSources.h"
 #include "modules/Catalog.h"
+#include "platform/LoopbackMidiBackend.h"
 #include "support/LargePatch.h"
+#include "support/MidiTestHost.h"
 #include "support/ManualEngine.h"
 
 namespace {
@@ -78,6 +80,31 @@ TEST(TickAllocation, ClockTicksWithTheirLampAndWholeNoteWorkAllocateNothing) {
     const long before = allocations.load();
     clocked.ticks(200);  // reset pulse, lamps, two whole notes, absolute clock A
     engine.clock.StopTimers();
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// With latency on, what the tick sends is handed to the port's thread; neither side allocates.
+TEST(TickAllocation, QueuedMidiOutputAndTheRealTimeBytesAllocateNothing) {
+    Engine engine;
+    auto backend = std::make_unique<LoopbackMidiBackend>();
+    backend->addDevice("Synth");
+    engine.setMidiBackend(std::move(backend));
+    test::MidiTestHost host;
+    host.latency = 30;
+    host.outTime = 600000;  // far ahead, so that nothing is played while counting
+    engine.setMidiHost(&host);
+    test::MapSettings settings;
+    settings.values = {{"MidiOutPort0", "Synth"}, {"MidiOutPort1", "Synth"}};
+    engine.midiOut.ListMidiOutDevices(&settings);
+    engine.midiOut.SyncMaster = true;
+    engine.midiOut.SendMIDI(0, 0x90, 60, 100, 0);  // the first message reopens the ports
+    const long before = allocations.load();
+    for (int tick = 0; tick < 100; ++tick) {
+        engine.midiOut.SendMIDI(0, 0x90, 60, 100, 0);
+        engine.midiOut.SendMIDI(0, 0x80, 60, 0, 0);
+        engine.midiOut.sendRealtimeBytes();
+        host.outTime += 21;
+    }
     EXPECT_EQ(allocations.load() - before, 0);
 }
 
