@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Starts the program under a virtual X display and saves a picture of the whole screen.
-# Usage: scripts/screenshot.sh [out.png] [program arguments...]
+# Pictures of what the program shows, for a look without a screen:
+#  - the main window, started under a virtual X display (main-window.png);
+#  - module panels and the shared dialogs drawn offscreen by the preview program.
+# Usage: scripts/screenshot.sh [folder] [program arguments...]   (default folder: shots/)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=${1:-$root/build/screenshot.png}
+out=${1:-$root/shots}
 shift || true
+"$root/scripts/deps.sh"
 "$root/scripts/build.sh" >/dev/null
+mkdir -p "$out"
+
 export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   "$0" "${@:2}" &
@@ -13,5 +18,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   sleep 3
   import -window root "$1"
   kill $pid
-' "$root/build/src/app/veltmark" "$out" "$@"
-echo "$out"
+' "$root/build/src/app/veltmark" "$out/main-window.png" "$@"
+
+QT_QPA_PLATFORM=offscreen "$root/build/tests/panel_preview" "$out"
+ls "$out"/*.png

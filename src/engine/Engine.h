@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include "platform/TimerSource.h"
 #include "platform/UniformRandom.h"
 #include "modules/steps/UpdateSeq.h"
+#include "engine/Xtras.h"
 
 namespace veltmark {
 
@@ -69,6 +71,7 @@ public:
     void setMidiHost(MidiHost* host) { midiHost_ = host ? host : &ownMidiHost; }
     EngineMidiHost ownMidiHost;
     MidiHost& midiHost() { return *midiHost_; }
+    Xtras xtras;
 
     // Run on every tick while a reset is pending: the floating sliders resend their controllers.
     std::function<void()> UpdateAllFCPCtrls;
@@ -98,6 +101,10 @@ public:
     };
     const Orders& orders() const { return orders_; }
 
+    // A number no other instance of this engine was given, so that a window can tell the instance it was
+    // made for from a later one in the same slot.
+    std::uint64_t nextInstanceSerial() { return ++instanceSerial_; }
+
 private:
     void rebuildOrders();
 
@@ -107,6 +114,7 @@ private:
     EngineObserver* observer_ = &silent_;
     MidiHost* midiHost_ = &ownMidiHost;
     std::unique_ptr<MidiBackend> midiBackend_;
+    std::uint64_t instanceSerial_ = 0;
 };
 
 }  // namespace veltmark

@@ -5,7 +5,8 @@
 namespace veltmark {
 
 ModuleInstance::ModuleInstance(Engine& engine, const TypeInfo& info, std::int16_t index)
-    : mID(index), engine_(engine), info_(info), bus_(engine.modLists.ValueBus.data()) {}
+    : mID(index), engine_(engine), info_(info), bus_(engine.modLists.ValueBus.data()),
+      serial_(engine.nextInstanceSerial()) {}
 
 void ModuleInstance::ResetInputs() {
     const ModLists& lists = engine_.modLists;
@@ -18,9 +19,15 @@ void ModuleInstance::ResetInputs() {
     if (!inputLinks().empty()) engine_.observer().instanceChanged(info_.id, mID);
 }
 
-void ModuleInstance::connectInput(int input, std::int16_t pos) {
+bool ModuleInstance::connectInput(int input, std::int16_t pos) {
     const std::span<InputLink> links = inputLinks();
-    if (input >= 0 && input < static_cast<int>(links.size())) recallInput(links[input], pos);
+    const ModLists& lists = engine_.modLists;
+    if (input < 0 || input >= static_cast<int>(links.size())) return false;
+    if (pos < 0 || pos >= static_cast<int>(lists.SortedNames.size())) return false;
+    links[input].pos = pos;
+    links[input].addr = lists.SortedCodes[pos];
+    engine_.utilities.SetModified(true);
+    return true;
 }
 
 void ModuleInstance::recallInput(InputLink& link, std::int16_t storedPos) const {

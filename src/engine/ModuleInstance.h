@@ -43,10 +43,13 @@ public:
 
     // The cached inputs, for the shared input handling; empty for a type without inputs.
     virtual std::span<InputLink> inputLinks() { return {}; }
+    // What the connect window does: input k reads the source at list position pos from now on, and the
+    // patch counts as changed. The record keeps its stored connection until the next snapshot store.
+    // False, changing nothing, for an input or position that does not exist.
+    bool connectInput(int input, std::int16_t pos);
 
-    // What the connect window does: the input now reads the source at this position of the sorted name
-    // list. The record learns of it at the next PatchStore.
-    void connectInput(int input, std::int16_t pos);
+    // Unique among the instances of this engine: tells this instance from a later one in the same slot.
+    std::uint64_t serial() const { return serial_; }
 
     const TypeInfo& info() const { return info_; }
     std::int16_t busAddress() const { return info_.busAddress(mID); }
@@ -70,6 +73,9 @@ protected:
     Engine& engine_;
     const TypeInfo& info_;
     std::uint8_t* const bus_;  // the engine's value bus, read on every update
+
+private:
+    const std::uint64_t serial_;
 };
 
 }  // namespace veltmark

@@ -25,6 +25,9 @@ public:
     bool PatchChanged = false;      // changed while the save warning was on
     int SaveStateShown = 0;         // lamp state shown last (1..3); 0 before the first call
     bool PageFlip = false;          // a panel dragged past a desktop edge takes the user to the next page
+    // Set at start-up from XtrnAPI::CheckProgramDrive: layout files are written into the data folder only
+    // while this is set, so a read-only or shared install is never written to.
+    bool DataFolderWritable = false;
 
     // The bank chosen per channel slot (port * 16 + channel), whose program names the panels show.
     std::array<std::int16_t, 64> ChannelBank{};

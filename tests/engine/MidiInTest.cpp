@@ -73,7 +73,9 @@ TEST_F(MidiInTest, KeepsTheLastValuesPerChannelSlot) {
     EXPECT_EQ(in.MidiInProgram[slot], 12);
     EXPECT_EQ(in.MidiInBend[slot], 100);
     for (int s = 0; s < kChannelSlots; ++s) {
-        if (s != slot) EXPECT_EQ(in.MidiInBend[s], 64) << "every slot starts centred; slot " << s;
+        if (s != slot) {
+            EXPECT_EQ(in.MidiInBend[s], 64) << "every slot starts centred; slot " << s;
+        }
     }
 }
 

@@ -4,22 +4,22 @@
 
 namespace veltmark {
 
-Led::Led(QColor colour, QWidget* parent, int diameter) : QWidget(parent), colour_(colour), diameter_(diameter) {
-    setFixedSize(sizeHint());
+Led::Led(QWidget* parent, QColor off, QColor on) : QWidget(parent), off_(off), on_(on) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Led::setOn(bool on) {
-    if (on == on_) return;
-    on_ = on;
+void Led::setLit(bool lit) {
+    if (lit == lit_) return;
+    lit_ = lit;
     update();
 }
 
 void Led::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(50, 50, 50), 1));
-    p.setBrush(on_ ? colour_ : colour_.darker(380));
-    p.drawEllipse(QRectF(1, 1, diameter_, diameter_));
+    const QColor fill = lit_ ? on_ : off_;
+    p.setPen(fill.darker(160));
+    p.setBrush(fill);
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 }  // namespace veltmark

@@ -4,22 +4,22 @@
 
 namespace veltmark {
 
-// A small round lamp, lit or dark, drawn in its own colour.
+// A lamp: a small filled rectangle, dark when unlit and bright when lit. Presses fall through to the
+// panel, so a lamp never stops a drag.
 class Led : public QWidget {
-    Q_OBJECT
 public:
-    explicit Led(QColor colour, QWidget* parent = nullptr, int diameter = 10);
-    void setOn(bool on);
-    bool isOn() const { return on_; }
-    QSize sizeHint() const override { return {diameter_ + 2, diameter_ + 2}; }
+    explicit Led(QWidget* parent, QColor off = QColor(128, 0, 0), QColor on = QColor(255, 0, 0));
+
+    void setLit(bool lit);
+    bool lit() const { return lit_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor colour_;
-    int diameter_;
-    bool on_ = false;
+    QColor off_;
+    QColor on_;
+    bool lit_ = false;
 };
 
 }  // namespace veltmark
