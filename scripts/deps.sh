@@ -10,6 +10,7 @@ packages=(
   midicsv                                  # an independent reader that checks our recorded MIDI files
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
+  clang libclang-rt-14-dev
 )
 
 missing=()

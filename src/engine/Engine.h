@@ -17,13 +17,17 @@
 #include "engine/ModLists.h"
 #include "engine/ModuleTypeProcs.h"
 #include "engine/RanFunTable.h"
-#include "engine/Timers.h"
-#include "engine/Utilities.h"
 #include "platform/MidiBackend.h"
 #include "platform/TimerSource.h"
 #include "platform/UniformRandom.h"
 #include "modules/steps/UpdateSeq.h"
 #include "engine/Xtras.h"
+#include "engine/PatchSettings.h"
+#include "engine/TableStore.h"
+#include "engine/Timers.h"
+#include "engine/Utilities.h"
+#include "files/UnbuiltRecords.h"
+#include "platform/DataFolders.h"
 
 namespace veltmark {
 
@@ -72,6 +76,12 @@ public:
     EngineMidiHost ownMidiHost;
     MidiHost& midiHost() { return *midiHost_; }
     Xtras xtras;
+    TableStore tables;
+    PatchSettings settings;
+    PatchFileHooks fileHooks;
+    // Records of the types not built into this program, kept from the loaded file for saving back.
+    UnbuiltRecords unbuilt;
+    DataFolders folders;
 
     // Run on every tick while a reset is pending: the floating sliders resend their controllers.
     std::function<void()> UpdateAllFCPCtrls;

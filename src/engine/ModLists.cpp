@@ -52,6 +52,10 @@ void ModLists::BuildSortedNameList() {
 int ModLists::findSorted(std::string_view name) const { return veltmark::findSorted(SortedNames, name); }
 
 void ModLists::AddModuleName(std::int16_t n) {
+    if (batchingNames_) {
+        batchedNames_ = true;
+        return;
+    }
     BuildSortedNameList();
     const int p = findSorted(ModNames[n]);
     if (p < 0) return;
@@ -59,6 +63,19 @@ void ModLists::AddModuleName(std::int16_t n) {
     for (std::size_t k = p; k + 1 < PosRemap.size(); ++k) PosRemap[k] = static_cast<std::int16_t>(k + 1);
     PosRemap.back() = 0;
     RelinkAll();
+    engine_.utilities.SetModified(true);
+}
+
+void ModLists::beginNameBatch() {
+    batchingNames_ = true;
+    batchedNames_ = false;
+}
+
+void ModLists::endNameBatch() {
+    batchingNames_ = false;
+    if (!batchedNames_) return;
+    batchedNames_ = false;
+    BuildSortedNameList();
     engine_.utilities.SetModified(true);
 }
 

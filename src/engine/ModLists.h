@@ -36,6 +36,11 @@ public:
     void BuildSortedNameList();
     // The name at ModNames[n] was just written: inserts it, relinks every stored connection.
     void AddModuleName(std::int16_t n);
+    // Loading enters many names whose ModNames entries are all written before the first insertion. Between
+    // these two calls AddModuleName only takes note; the end rebuilds the list once. The caller then runs
+    // RelinkAll once, which gives the same list and connections as one insertion at a time.
+    void beginNameBatch();
+    void endNameBatch();
     // The name at ModNames[n] is about to be given back: removes it, relinks every stored connection.
     void RemoveModuleName(std::int16_t n);
     // The lowest number holding exactly this name; 0 when none.
@@ -73,6 +78,8 @@ public:
 
 private:
     Engine& engine_;
+    bool batchingNames_ = false;
+    bool batchedNames_ = false;
 };
 
 }  // namespace veltmark

@@ -8,11 +8,15 @@
 namespace veltmark {
 
 void ModLists::ClearPatch() {
+    batchingNames_ = false;
+    batchedNames_ = false;
     Closing = true;
     for (ModuleTypeProcs* t : engine_.orders().all) t->ClearAll();
     Closing = false;
     // An open fill editor closes on patchCleared; until then nothing may be handed to a new instance.
     engine_.updateSeq.clearFillPending();
+
+    engine_.unbuilt.clear();
 
     Timers& timers = engine_.timers;
     timers.AbsClockA = 0;
@@ -20,6 +24,11 @@ void ModLists::ClearPatch() {
     timers.SnapshotCount = 0;
     timers.CurrentSnapshot = 0;
     timers.SnapshotNames.fill({});
+    engine_.settings.playList = PlayList{};
+    FloatingSliders& sliders = engine_.settings.sliders;
+    sliders.SendCtrl = 0;
+    sliders.Values.fill(0);
+    sliders.Labels.fill({});
 
     ValueBus.fill(0);
     ResetModuleTable();

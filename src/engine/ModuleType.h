@@ -9,6 +9,7 @@
 #include "engine/InstanceNames.h"
 #include "engine/ModuleInstance.h"
 #include "engine/ModuleTypeProcs.h"
+#include "files/RecordCodec.h"
 
 namespace veltmark {
 
@@ -36,6 +37,13 @@ protected:
 
 private:
     std::vector<R>& recs_;  // the type's record array; it may grow, so records are reached by index
+};
+
+// A record that module files keep: it lists its fields once, for the reader and the writer alike.
+template <class R>
+concept FileRecord = requires(R r, RecordReader& in, RecordWriter& out) {
+    r.visit(in);
+    r.visit(out);
 };
 
 // A record whose stored connections the type's RelinkInputs looks up again.
@@ -168,9 +176,10 @@ public:
     void PatchStoreEach() override { forEachLive([](Inst& inst) { inst.PatchStore(); }); }
     void ResetInputsEach() override { forEachLive([](Inst& inst) { inst.ResetInputs(); }); }
 
+    // Also empties records that a load read but did not turn into instances.
     void ClearAll() override {
-        if (!hasInstances_) return;
-        for (std::size_t i = 0; i < Recs.size(); ++i)
+        if (!hasInstances_ && Recs.size() == 1) return;
+        for (std::size_t i = 0; i < Forms.size(); ++i)
             if (Forms[i]) engine_.observer().instanceRemoved(info_.id, static_cast<int>(i));
         hasInstances_ = false;
         Recs.assign(1, Record{});
@@ -199,6 +208,30 @@ public:
             if (!Forms[i]) continue;
             Recs[i].Top = Forms[i]->Top;
             Recs[i].Left = Forms[i]->Left;
+        }
+    }
+
+    bool ReadRecords(RecordReader& in, int count) override {
+        if constexpr (FileRecord<Record>) {
+            std::vector<Record> recs(static_cast<std::size_t>(count));
+            for (Record& r : recs) {
+                r.visit(in);
+                if (!in.ok()) return false;
+            }
+            Recs = std::move(recs);
+            return true;
+        } else {
+            return false;
+        }
+    }
+
+    bool WriteRecords(RecordWriter& out, int count) override {
+        if constexpr (FileRecord<Record>) {
+            if (count > slotCount()) return false;
+            for (int i = 0; i < count; ++i) Recs[i].visit(out);
+            return true;
+        } else {
+            return false;
         }
     }
 

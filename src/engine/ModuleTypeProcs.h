@@ -10,6 +10,8 @@
 namespace veltmark {
 
 class ModuleInstance;
+class RecordReader;
+class RecordWriter;
 
 // The procedures through which the engine reaches every module type; the engine never looks inside a type.
 // One generic implementation (ModuleType) serves all types. Every procedure runs with the engine lock held.
@@ -43,6 +45,12 @@ public:
     // The number of records to save (free slots included), 0 when none is live.
     virtual int CountForSave() = 0;
     virtual void SaveFormState() = 0;
+    // Module files. ReadRecords replaces the records by `count` records read from the file, free slots
+    // included, and CreateFromRecords follows; false, leaving the records as they were, when the file ends
+    // inside a record or the type keeps no records in files. WriteRecords writes records 0..count-1 as
+    // CountForSave counted them; false when the type keeps no records in files.
+    virtual bool ReadRecords(RecordReader& in, int count) = 0;
+    virtual bool WriteRecords(RecordWriter& out, int count) = 0;
     // Turns the records just read from a file into instances; their names enter the list in PostLoad.
     virtual void CreateFromRecords(int count) = 0;
     virtual void PostLoad() = 0;

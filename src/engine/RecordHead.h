@@ -4,10 +4,10 @@
 
 namespace veltmark {
 
-// The leading fields of every instance record. In memory every family uses this one struct; on disk most
-// records lay it out with 32-bit Top and Left (visitHead), while the knob, slider, matrix and radio
-// records use a variant with 16-bit positions, a field of the family's own and four unused bytes
-// (visitVariantHead), kept here so that a loaded record is written back unchanged.
+// The leading fields of every instance record: 18 bytes on disk, then the name. In memory every family
+// uses this one struct; on disk most records lay it out with 32-bit Top and Left (visitHead), while the
+// knob, slider, matrix and radio records use a variant with 16-bit positions, a field of the family's own
+// and two spare bytes (visitVariantHead), kept here so that a loaded record is written back unchanged.
 struct ModuleRecordHead {
     std::int16_t InUse = 0;     // -1 while the slot holds an instance, 0 when free
     std::int16_t On = 0;        // -1 enabled, 0 disabled (still pages, computes nothing)
@@ -17,7 +17,7 @@ struct ModuleRecordHead {
     std::int32_t Top = 0;       // panel position in twips, copied from the panel before saving
     std::int32_t Left = 0;
     std::int16_t Own = 0;       // variant head only: the family's own field (knob option bits)
-    std::int32_t Unused = 0;    // variant head only: four bytes carried through unchanged
+    std::int16_t Spare = 0;     // variant head only: two bytes carried through unchanged
     std::string Name;
 
     bool live() const { return InUse != 0; }
@@ -44,7 +44,7 @@ struct ModuleRecordHead {
         io.i32as16(Top);
         io.i16(Own);
         io.i32as16(Left);
-        io.i32(Unused);
+        io.i16(Spare);
         io.str(Name);
     }
 };

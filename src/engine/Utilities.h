@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltmark {
 
@@ -15,7 +17,8 @@ std::uint8_t ToValue(std::string_view text);
 // rest; only the low four bits count.
 std::int16_t NibbleMap(int x);
 
-// The patch's changed state and the save lamp, plus the bank chosen per MIDI channel slot.
+// The patch's changed state and the save lamp, its module file and the names it carries, and the bank and
+// program names with the bank chosen per MIDI channel slot.
 class Utilities {
 public:
     explicit Utilities(Engine& engine) : engine_(engine) {}
@@ -45,6 +48,18 @@ public:
 
     // Marks the patch changed (true) or unchanged (false) and updates the save lamp.
     void SetModified(bool flag);
+
+    // The module file of the patch and who made it.
+    std::string PatchFileName;     // full path of the patch's module file; "" while it has none
+    std::string OwnerName;         // the name the program's owner signs patches with; "" for none
+    std::string UserName;          // the current user's name, at most 32 characters, set at start-up
+    std::string PatchAuthor;       // author of the loaded patch; "" for a new one
+    std::string LastModifier;      // who saved the loaded patch last
+    std::int16_t FileVersion = 0;  // major * 100 + minor * 10 + revision of the program that wrote it
+
+    // Bank and program names from the name files, read once at start-up.
+    std::array<std::string, 128> BankNames;    // by bank: the file of its program names
+    std::vector<std::string> ProgramNames = std::vector<std::string>(128 * 128);  // (bank b, program k) at k * 128 + b
 
 private:
     Engine& engine_;

@@ -1,20 +1,8 @@
 #include "platform/Paths.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace veltmark {
-
-QString programFolder() {
-    const QString fromEnv = qEnvironmentVariable("VELTMARK_DATA");
-    if (!fromEnv.isEmpty()) return QDir::cleanPath(fromEnv);
-    if (QCoreApplication::instance()) {
-        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/data");
-        if (QFileInfo(beside).isDir()) return beside;
-    }
-    return QStringLiteral(VELTMARK_SOURCE_DATA_DIR);
-}
 
 namespace {
 qsizetype lastSeparator(const QString& path) {

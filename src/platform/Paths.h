@@ -3,11 +3,6 @@
 
 namespace veltmark {
 
-// The program's data folder (the "program folder" of the original design): default tables, bank names,
-// help pages and examples. Taken from VELTMARK_DATA when set, else data/ beside the program, else the
-// source tree's data/ of a development build.
-QString programFolder();
-
 // Path text helpers. They work with both separators, since patch files may name Windows paths.
 QString DirectoryOfPath(const QString& path);  // up to and including the last separator; "" when none
 QString FileNameOfPath(const QString& path);   // after the last separator; "" when none or at the end

@@ -60,6 +60,7 @@ QPixmap lampPicture(int state) {
 fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
     : QMainWindow(parent), engine_(engine), store_(settings), desktop_(new Desktop(engine, this)),
       bridge_(new EngineBridge(*desktop_, this)) {
+    programFolder_ = QString::fromStdString(engine_.folders.program.string());
     setCentralWidget(desktop_);
     setAcceptDrops(true);
     buildMenus();
@@ -84,7 +85,7 @@ fMain::~fMain() {
 void fMain::MDIForm_Load(const QString& commandLine) {
     loading_ = true;
     recentFiles_->GetMRUList();
-    settings_ = ProgramSettings::read(store_, programFolder());
+    settings_ = ProgramSettings::read(store_, programFolder_);
     applySettings();
     CurrentDirectory = settings_.CurrentDir;
     {
@@ -448,7 +449,7 @@ void fMain::iLedSave_Click() {
     if (picture) saveLamp_->setPixmap(lampPicture(picture));
 }
 
-void fMain::doMainHelp() { BrowserHelp::OpenHelpPage(this, programFolder() + QStringLiteral("/help/index.htm")); }
+void fMain::doMainHelp() { BrowserHelp::OpenHelpPage(this, programFolder_ + QStringLiteral("/help/index.htm")); }
 
 void fMain::doVisitWeb() { BrowserHelp::OpenHelpPage(this, QString::fromLatin1(kHomePage)); }
 

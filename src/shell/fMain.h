@@ -100,6 +100,7 @@ private:
     QToolButton* flipButton_ = nullptr;
     QLabel* saveLamp_ = nullptr;
     QString captionPrefix_;
+    QString programFolder_;  // the shipped data folder: help pages, examples
 
     int PageBank = 0;
     int PageDirection = 0;

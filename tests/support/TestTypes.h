@@ -9,6 +9,7 @@
 namespace veltmark::test {
 
 // Two inputs and a per-snapshot offset; outputs in0 + in1 + offset, clamped. Stands in for a math type.
+// Its record has the layout of the Delay slot of module files; LevelRecord that of the Value slot.
 struct SumRecord : ModuleRecordHead {
     InputTable<2> In;
     std::array<std::uint8_t, kSnapshots> Offset{};
@@ -42,6 +43,12 @@ public:
 // No inputs; puts its per-snapshot level on the bus. Stands in for a value type.
 struct LevelRecord : ModuleRecordHead {
     std::array<std::uint8_t, kSnapshots> Level{};
+
+    template <class IO>
+    void visit(IO& io) {
+        visitHead(io);
+        io.u8s(Level);
+    }
 };
 
 class LevelInstance final : public Instance<LevelRecord> {

@@ -1,0 +1,203 @@
+#include "files/PatchReader.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ModuleType.h"
+#include "engine/SystemSources.h"
+#include "files/AuthorNames.h"
+#include "files/PatchHeader.h"
+#include "files/PatchSnapshots.h"
+#include "platform/FileBytes.h"
+#include "platform/Strings.h"
+
+namespace veltmark {
+namespace {
+
+// No module file comes near this; a larger one is not read into memory.
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
+
+bool identifies(const PatchHeader& h) {
+    return h.FileId == PatchHeader::kFileId && h.FormatRevision <= PatchHeader::kFormatRevision;
+}
+
+// Every count a type can hold, every index into the patch's tables, and a tempo the clock can run.
+bool inRange(const PatchHeader& h) {
+    for (std::int16_t n : h.OldTypeCounts)
+        if (n < 0 || n > kMaxInstances) return false;
+    for (std::int16_t n : h.NewTypeCounts)
+        if (n < 0 || n > kMaxInstances) return false;
+    if (h.SnapshotCount < 0 || h.SnapshotCount > kSnapshots) return false;
+    if (h.CurrentSnapshot < 0 || h.CurrentSnapshot >= std::max<int>(h.SnapshotCount, 1)) return false;
+    if (h.CurrentPage < 0 || h.CurrentPage > 15) return false;
+    for (std::int16_t step : {h.PlayListIndex, h.PlayListEnd, h.PlayListBegin})
+        if (step < 0 || step >= kPlayListSteps) return false;
+    for (int k = 0; k <= h.PlayListIndex; ++k)
+        if (h.PlayListSnapshots[k] >= kSnapshots) return false;
+    return h.Tempo > 0;
+}
+
+void applyHeader(Engine& engine, PatchHeader& h) {
+    PatchSettings& settings = engine.settings;
+    Timers& timers = engine.timers;
+    ModLists& lists = engine.modLists;
+    Utilities& utilities = engine.utilities;
+
+    settings.Tempo = h.Tempo;
+    // A size of 0 (or one that no window can have) keeps the window as it is.
+    if (h.MainWidth > 0) settings.MainWidth = h.MainWidth;
+    if (h.MainHeight > 0) settings.MainHeight = h.MainHeight;
+
+    lists.CurrentPage = h.CurrentPage;
+    timers.CurrentSnapshot = h.CurrentSnapshot;
+    timers.SnapshotCount = h.SnapshotCount;
+    timers.SnapshotNames = h.SnapshotNames;
+
+    PlayList& playList = settings.playList;
+    playList.SongSnapshot = h.PlayListSnapshots;
+    playList.SongMeasures = h.PlayListMeasures;
+    playList.SongEnd = h.PlayListEnd;
+    playList.SongSteps = h.PlayListIndex;
+    playList.SongBegin = h.PlayListBegin;
+    playList.SongStep = 0;
+
+    utilities.PatchAuthor = NameTransform(trimField(h.Author));
+    utilities.LastModifier = NameTransform(trimField(h.Modifier));
+    utilities.FileVersion =
+        static_cast<std::int16_t>(h.VersionMajor * 100 + h.VersionMinor * 10 + h.VersionRevision);
+
+    // "Lock Page Hide" of another user's patch cannot be cleared by this user.
+    PageLocks& locks = settings.locks;
+    locks.PageHide = h.PageHide != 0;
+    locks.LockModules = h.LockModules != 0;
+    locks.LockPageHide = h.LockPageHide != 0;
+    const std::string& author = utilities.PatchAuthor;
+    locks.LockPageHideEnabled =
+        !locks.LockPageHide || author.empty() || author == kAnonymous || author == utilities.UserName;
+
+    FloatingSliders& sliders = settings.sliders;
+    for (int i = 0; i < kFloatingSliders; ++i) {
+        sliders.Values[i] = h.SliderValues[i];
+        lists.ValueBus[Source::Slider1 + i] = h.SliderValues[i];
+        sliders.Labels[i] = trimField(h.SliderLabels[i]);
+    }
+    if (h.SlidersTop != 0 || h.SlidersLeft != 0) {
+        sliders.Top = h.SlidersTop;
+        sliders.Left = h.SlidersLeft;
+    }
+    sliders.Channel = h.SlidersChannel;
+    sliders.CtrlGroup1 = h.SlidersCtrlGroup1;
+    sliders.CtrlGroup2 = h.SlidersCtrlGroup2;
+    sliders.SendCtrl = h.SlidersSendCtrl;
+
+    // A negative interval means nothing to the absolute clocks: they stay stopped.
+    timers.AbsClockA = std::max<std::int16_t>(h.AbsClockA, 0);
+    timers.AbsClockB = std::max<std::int16_t>(h.AbsClockB, 0);
+
+    if (engine.fileHooks.applySettings) engine.fileHooks.applySettings();
+}
+
+// The instances of a type this program does not build still give their names to the list, so that
+// connections to them survive relinking and are saved back as they were.
+void enterUnbuiltNames(Engine& engine, const SectionSlot& slot, int count) {
+    if (!slot.type->hasValueSource()) return;
+    ModLists& lists = engine.modLists;
+    for (int i = 0; i < count; ++i) {
+        if (!engine.unbuilt.live(slot, i)) continue;
+        const std::int16_t n = lists.AllocModuleNumber();
+        lists.ModNames[n] = engine.unbuilt.name(slot, i);
+        lists.ModCode[n] = slot.type->busAddress(i);
+        lists.AddModuleName(n);
+    }
+}
+
+bool readSections(Engine& engine, PatchHeader& h, RecordReader& in) {
+    for (const SectionSlot& slot : patchSectionOrder()) {
+        const int n = h.count(slot);
+        if (n == 0) continue;
+        if (slot.obsolete()) {
+            for (int i = 0; i < n; ++i)
+                if (readShaped(in, slot.shape).empty()) return false;
+        } else if (ModuleTypeProcs* type = engine.type(slot.type->id)) {
+            if (!type->ReadRecords(in, n)) return false;
+            type->CreateFromRecords(n);
+        } else {
+            if (!engine.unbuilt.read(slot, in, n)) return false;
+            enterUnbuiltNames(engine, slot, n);
+        }
+    }
+    return true;
+}
+
+void postLoad(Engine& engine, PatchHeader& h) {
+    for (const SectionSlot& slot : patchSectionOrder()) {
+        if (slot.obsolete() || h.count(slot) == 0) continue;
+        if (ModuleTypeProcs* type = engine.type(slot.type->id)) type->PostLoad();
+    }
+}
+
+}  // namespace
+
+LoadOutcome loadPatchImage(Engine& engine, std::span<const std::uint8_t> image) {
+    ModLists& lists = engine.modLists;
+    lists.ClearPatch();
+
+    RecordReader in(image);
+    PatchHeader h;
+    h.visit(in);
+    if (!in.ok()) return LoadOutcome::Unreadable;
+    if (!identifies(h) || !inRange(h)) return LoadOutcome::Incompatible;
+    applyHeader(engine, h);
+
+    // Names are entered all at once after the last section and relinked once, below; ClearPatch ends the
+    // batch on failure.
+    lists.beginNameBatch();
+    if (!readSections(engine, h, in)) {
+        lists.ClearPatch();
+        return LoadOutcome::Unreadable;
+    }
+    postLoad(engine, h);
+    lists.endNameBatch();
+
+    lists.ResetInputsAll();
+    lists.RelinkAll();
+    SetNewPatch(engine);
+    engine.utilities.SetModified(false);
+    lists.ShowPageAll();
+
+    const bool running = h.RunState != 0;
+    lists.ValueBus[Source::Run] = running ? 127 : 0;
+    lists.ValueBus[Source::Stop] = running ? 0 : 127;
+    if (engine.fileHooks.afterLoad) engine.fileHooks.afterLoad();
+    return LoadOutcome::Loaded;
+}
+
+LoadOutcome LoadPatch(Engine& engine) {
+    Utilities& utilities = engine.utilities;
+    if (utilities.PatchFileName.empty()) utilities.PatchFileName = "Unnamed.vx";
+    const std::string name = utilities.PatchFileName;
+    const std::int32_t width = engine.settings.MainWidth;
+    const std::int32_t height = engine.settings.MainHeight;
+
+    std::vector<std::uint8_t> image;
+    LoadOutcome outcome = LoadOutcome::Unreadable;
+    if (readFileBytes(name, kMaxFileBytes, image))
+        outcome = loadPatchImage(engine, image);
+    else
+        engine.modLists.ClearPatch();
+    if (outcome == LoadOutcome::Loaded) return outcome;
+
+    // The refused file keeps nothing of the patch: neither its names nor its file, which a later Save
+    // would otherwise overwrite with the empty patch.
+    engine.settings.MainWidth = width;
+    engine.settings.MainHeight = height;
+    utilities.PatchFileName.clear();
+    utilities.PatchAuthor.clear();
+    utilities.LastModifier.clear();
+    engine.observer().showMessage((outcome == LoadOutcome::Incompatible ? "Incompatible File: " : "Unable to Load: ") +
+                                  name);
+    return outcome;
+}
+
+}  // namespace veltmark
