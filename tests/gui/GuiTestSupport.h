@@ -1,21 +1,13 @@
 #pragma once
-// Window tests need one QApplication for the whole test program (offscreen platform).
+// Helpers of the main-window tests.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
 namespace veltmark::test {
 
-inline QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "gui_tests";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
+// The application object that the test program's environment made before the first test.
+inline QApplication& qtApp() { return *qApp; }
 
 // Runs `f` on the active modal window (a message box or a popup menu) as soon as one shows.
 template <class F>
