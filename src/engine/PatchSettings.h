@@ -46,7 +46,6 @@ struct PageLocks {
 // engine; the module-file reader writes them and the writer reads them, and the hooks below tell the
 // owners when to take them or hand them over.
 struct PatchSettings {
-    std::int16_t Tempo = 120;  // beats per minute
     std::int32_t MainWidth = 0;  // main window size in twips; 0: not known, keep the current size
     std::int32_t MainHeight = 0;
     PlayList playList;

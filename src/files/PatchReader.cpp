@@ -44,7 +44,8 @@ void applyHeader(Engine& engine, PatchHeader& h) {
     ModLists& lists = engine.modLists;
     Utilities& utilities = engine.utilities;
 
-    settings.Tempo = h.Tempo;
+    // Only stored here; the caller shows it and applies it to the clock.
+    timers.Tempo = h.Tempo;
     // A size of 0 (or one that no window can have) keeps the window as it is.
     if (h.MainWidth > 0) settings.MainWidth = h.MainWidth;
     if (h.MainHeight > 0) settings.MainHeight = h.MainHeight;
@@ -165,6 +166,8 @@ LoadOutcome loadPatchImage(Engine& engine, std::span<const std::uint8_t> image) 
     SetNewPatch(engine);
     engine.utilities.SetModified(false);
     lists.ShowPageAll();
+    // The next reset pulse raises "~ TLoad" too.
+    engine.timers.PatchLoaded = true;
 
     const bool running = h.RunState != 0;
     lists.ValueBus[Source::Run] = running ? 127 : 0;

@@ -32,7 +32,7 @@ void fillHeader(Engine& engine, PatchHeader& h) {
     h.PlayListEnd = playList.SongEnd;
     h.PlayListIndex = playList.SongSteps;
     h.PlayListBegin = playList.SongBegin;
-    h.Tempo = settings.Tempo;
+    h.Tempo = engine.timers.Tempo;
     h.CurrentPage = engine.modLists.CurrentPage;
 
     // Whoever saves a new patch first becomes its author.

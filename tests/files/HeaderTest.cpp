@@ -41,7 +41,7 @@ TEST(PatchHeader, EveryFieldLiesAtItsOffset) {
     engine.modLists.CurrentPage = 5;
     engine.modLists.ValueBus[137] = 127;
     PatchSettings& s = engine.settings;
-    s.Tempo = 133;
+    engine.timers.Tempo = 133;
     s.MainWidth = 11490;
     s.MainHeight = 7500;
     s.playList.SongSnapshot[999] = 2;

@@ -292,7 +292,7 @@ TEST_F(ReaderTest, TheHeaderSettingsReachTheEngine) {
 
     ASSERT_EQ(loadPatchImage(engine, test::headerBytes(h)), LoadOutcome::Loaded);
     const PatchSettings& s = engine.settings;
-    EXPECT_EQ(s.Tempo, 140);
+    EXPECT_EQ(engine.timers.Tempo, 140);
     EXPECT_EQ(s.MainWidth, 11490);  // a stored 0 keeps the size
     EXPECT_EQ(s.MainHeight, 9000);
     EXPECT_EQ(lists.CurrentPage, 3);

@@ -124,7 +124,7 @@ TEST_F(WriterTest, TheSnapshotBarsHooksReplaceTheEnginesOwnSteps) {
     engine.fileHooks.doPatchAuto = [&] { ++stored; };
     engine.fileHooks.gatherSettings = [&] {
         ++gathered;
-        engine.settings.Tempo = 99;
+        engine.timers.Tempo = 99;
     };
     const auto path = folder / "s.vmp";
     engine.utilities.PatchFileName = path.string();
