@@ -18,9 +18,11 @@ Engine::Engine(std::unique_ptr<TimerSource> timerSource)
       midiRecorder(*this),
       midiOut(*this),
       midiIn(*this),
+      midiInputDrain(*this, *timerSource_),
       ownMidiHost(*this),
       midiBackend_(std::make_unique<LoopbackMidiBackend>()) {
     timerSource_->runHandlersUnder(mutex);
+    midiIn.setDataNotice([this](int port) { midiInputDrain.notice(port); });
     modLists.ResetModuleTable();
     modLists.BuildSortedNameList();
 }

@@ -11,6 +11,7 @@
 #include "engine/EngineObserver.h"
 #include "engine/MidiHost.h"
 #include "engine/MidiIn.h"
+#include "engine/MidiInputDrain.h"
 #include "engine/MidiOut.h"
 #include "engine/MidiRecorder.h"
 #include "engine/ModIDs.h"
@@ -68,6 +69,7 @@ public:
     MidiRecorder midiRecorder;
     MidiOut midiOut;
     MidiIn midiIn;
+    MidiInputDrain midiInputDrain;  // received messages are handled on the clock thread
     void setMidiBackend(std::unique_ptr<MidiBackend> backend);
     MidiBackend& midiBackend() { return *midiBackend_; }
     // What MIDI asks of the clock, the composer and the snapshots; the engine keeps no ownership.

@@ -27,6 +27,8 @@ struct MidiInTest : ::testing::Test {
         engine.setMidiBackend(std::move(b));
         engine.setMidiHost(&host);
         engine.setObserver(&observer);
+        // These tests run the input handler themselves, at the moments they choose.
+        in.setDataNotice({});
         test::MapSettings settings;
         settings.values = {{"MidiInPort0", "Keys"}, {"MidiInPort1", "Pads"}, {"MidiInPort2", "Drums"}};
         in.ListMidiInDevices(&settings);
