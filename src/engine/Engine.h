@@ -21,6 +21,7 @@
 #include "platform/MidiBackend.h"
 #include "platform/TimerSource.h"
 #include "platform/UniformRandom.h"
+#include "modules/clocks/RhythmRows.h"
 #include "modules/steps/UpdateSeq.h"
 #include "engine/Xtras.h"
 #include "engine/PatchSettings.h"
@@ -63,6 +64,7 @@ public:
     UniformRandom utilityRandom;  // the generator that clock resets reseed
     RanFunTable ranFunTable;
     UpdateSeq updateSeq;  // the fill editor's hand-over and the pattern clipboard
+    RhythmClipboard rhythmClipboard;  // the rows every Rhythm copies, pastes and undoes
 
     // MIDI: recording, the four output and the four input ports. A new engine has a backend without
     // devices; the program sets the real one, tests an in-memory one. Setting one closes every port.

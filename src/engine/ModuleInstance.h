@@ -27,8 +27,11 @@ public:
 
     // Called once when the instance is created or loaded, after its record is in place.
     virtual void Form_Load() {}
+    // Called once by Create, last: writes the type's defaults into every snapshot of the new record.
+    virtual void SetSnapshotDefaults() {}
     // One update: read the inputs at their cached addresses, compute, write the output when it changed.
-    // The tick calls it only for live, enabled instances.
+    // The tick calls it only for live instances, and only for enabled ones unless the type says otherwise
+    // (see UpdatesWhileOff).
     virtual void UpdateModule() = 0;
     // Recall the current snapshot's settings and connections from the record.
     virtual void PatchChange() = 0;

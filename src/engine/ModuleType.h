@@ -46,6 +46,11 @@ concept FileRecord = requires(R r, RecordReader& in, RecordWriter& out) {
     r.visit(out);
 };
 
+// An instance class that declares `static constexpr bool kUpdatesWhileOff = true;` is updated while
+// disabled too, for a type whose disabled instances still act (a held Ball parks its ball).
+template <class I>
+concept UpdatesWhileOff = requires { requires I::kUpdatesWhileOff; };
+
 // A record whose stored connections the type's RelinkInputs looks up again.
 template <class R>
 concept WithInputTable = requires(R r) { r.In.forEach(0, [](std::string&, std::int16_t&) {}); };
@@ -106,6 +111,7 @@ public:
             inst.ResetInputs();
             engine_.utilities.SetModified(true);
         }
+        inst.SetSnapshotDefaults();
     }
 
     void Unload(std::int16_t index) override {
@@ -144,7 +150,7 @@ public:
         const std::size_t n = Recs.size();
         for (std::size_t i = 0; i < n; ++i) {
             const Record& r = Recs[i];
-            if (!r.live() || r.On == 0) continue;
+            if (!r.live() || (r.On == 0 && !UpdatesWhileOff<Inst>)) continue;
             if (pass != kEveryInstance && r.Priority != pass) continue;
             Forms[i]->UpdateModule();
         }
