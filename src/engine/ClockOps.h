@@ -53,6 +53,8 @@ public:
     void UpdateTimerTick();
     void StartTimersMIDI();
     void StopTimersMIDI();
+    // Started and not stopped, whether the tick runs on its own or on received MIDI clock.
+    bool started() const { return started_; }
     // Absolute clock A (index 0) or B (1): the interval is limited to 0..32767 ms and applies at once.
     void SetAbsClock(int index, std::int32_t ms);
 

@@ -3,14 +3,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ProgramVersion.h"
+
 namespace veltmark {
 
 class Engine;
 
-// The version of this program, written into every module file.
-inline constexpr std::int16_t kVersionMajor = 3;
-inline constexpr std::int16_t kVersionMinor = 1;
-inline constexpr std::int16_t kVersionRevision = 0;
 
 // Saves the patch to engine.utilities.PatchFileName ("Unnamed.vx" when empty): stores the live panels
 // into snapshot 0, then writes the header and every section to a new file in the same folder and renames

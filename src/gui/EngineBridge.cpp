@@ -59,4 +59,8 @@ void EngineBridge::cpuUsageChanged(int percent) {
     later([this, percent] { emit cpuUsageChangedLater(percent); });
 }
 
+void EngineBridge::snapshotRecalled() {
+    later([this] { emit snapshotRecalledLater(); });
+}
+
 }  // namespace veltmark

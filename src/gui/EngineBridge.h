@@ -27,6 +27,7 @@ public:
     void showMessage(std::string_view text) override;
     void lampChanged(Lamp lamp, bool on) override;
     void cpuUsageChanged(int percent) override;
+    void snapshotRecalled() override;
 
 signals:
     void sourceListChangedLater();
@@ -36,6 +37,7 @@ signals:
     void messageLater(const QString& text);
     void lampChangedLater(Lamp lamp, bool on);
     void cpuUsageChangedLater(int percent);
+    void snapshotRecalledLater();
 
 private:
     template <class F>

@@ -3,76 +3,84 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSpinBox>
 #include <QToolBar>
-#include <QToolButton>
 #include <mutex>
 
+#include "engine/ChannelSlot.h"
 #include "engine/Engine.h"
 #include "engine/Snapshots.h"
 #include "engine/SystemSources.h"
+#include "files/AuthorNames.h"
+#include "files/AuxFiles.h"
+#include "files/BankNames.h"
 #include "gui/Desktop.h"
 #include "gui/EngineBridge.h"
+#include "gui/fModMap.h"
+#include "platform/CPUMeter.h"
 #include "platform/Paths.h"
+#include "platform/QtSettingsStore.h"
 #include "shell/BrowserHelp.h"
 #include "shell/CMRU.h"
+#include "shell/KeyCodes.h"
 #include "shell/Version.h"
 #include "shell/frmAbout.h"
-#include "shell/KeyCodes.h"
 
 namespace veltmark {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Veltmark");
 constexpr int kMainWidthTwips = 11490;
 constexpr int kMainHeightTwips = 7500;
-constexpr std::uint32_t kKeybdPagesBit = 0x2000;
-constexpr std::uint32_t kFontWarningOffBit = 0x200;
 
-struct PageButton {
-    const char* label;
-    const char* tip;
-};
-constexpr PageButton kPageButtons[4] = {{"N", "North"}, {"E", "East"}, {"S", "South"}, {"W", "West"}};
-
-// The save lamp's three pictures: unchanged, changed with the save warning on, changed with it off.
-QPixmap lampPicture(int state) {
-    static const QColor colours[] = {QColor(40, 160, 60), QColor(210, 40, 40), QColor(230, 190, 30)};
-    QPixmap pix(14, 14);
-    pix.fill(Qt::transparent);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(60, 60, 60), 1));
-    p.setBrush(colours[std::clamp(state - 1, 0, 2)]);
-    p.drawEllipse(QRectF(1.5, 1.5, 11, 11));
-    return pix;
-}
+const QString kLargeFontWarning = QStringLiteral(
+    "Your display is set to a large or nonstandard font size.\r\n"
+    "Veltmark is graphics intensive and may not display properly at this setting.\r\n"
+    "For best graphics, set your display to small fonts and high (16 bit) color.\r\n\r\n"
+    "[To disable this message, check Options/Warning Off.]");
 
 }  // namespace
 
 fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), store_(settings), desktop_(new Desktop(engine, this)),
-      bridge_(new EngineBridge(*desktop_, this)) {
+    : QMainWindow(parent), engine_(engine), store_(settings),
+      portStore_(std::make_unique<QtSettingsStore>(settings, QStringLiteral("Settings"))),
+      desktop_(new Desktop(engine, this)), bridge_(new EngineBridge(*desktop_, this)) {
     programFolder_ = QString::fromStdString(engine_.folders.program.string());
     setCentralWidget(desktop_);
     setAcceptDrops(true);
     buildMenus();
     buildToolbar();
-    engine_.setObserver(bridge_);
+    moduleMap_ = new fModMap(engine_, *desktop_, this);
+    {
+        std::lock_guard lock(engine_.mutex);
+        engine_.setObserver(bridge_);
+        installFileHooks();
+    }
     connect(desktop_, &Desktop::pageRequested, this, &fMain::NewDisplayLevel);
     connect(desktop_, &Desktop::desktopPressed, this, &fMain::onDesktopPressed);
     connect(bridge_, &EngineBridge::saveStateChangedLater, this, &fMain::onSaveStateChanged);
     connect(bridge_, &EngineBridge::messageLater, this, &fMain::showMessage);
+    connect(bridge_, &EngineBridge::lampChangedLater, this, &fMain::onLamp);
+    connect(bridge_, &EngineBridge::cpuUsageChangedLater, this,
+            [this](int percent) { cpuBox_->setText(QString::number(percent)); });
+    connect(bridge_, &EngineBridge::moduleMapChangedLater, moduleMap_, &fModMap::UpdateNewPage);
+    connect(bridge_, &EngineBridge::snapshotRecalledLater, this, &fMain::ResetPatchList);
+    chainTimer_.setSingleShot(true);
+    connect(&chainTimer_, &QTimer::timeout, this, [this] {
+        if (ChainFile.isEmpty())
+            close();
+        else
+            OpenFile(ChainFile);
+    });
     qApp->installEventFilter(this);
     resize(kMainWidthTwips / kTwipsPerPixel, kMainHeightTwips / kTwipsPerPixel);
-    captionPrefix_ = kTitle + QStringLiteral(" v%1.%2   ").arg(kVersionMajor).arg(kVersionMinor);
+    captionPrefix_ = QStringLiteral("%1 v%2.%3   ").arg(QString::fromLatin1(kProgramTitle)).arg(kVersionMajor).arg(kVersionMinor);
     setCaption();
 }
 
@@ -80,38 +88,53 @@ fMain::~fMain() {
     qApp->removeEventFilter(this);
     std::lock_guard lock(engine_.mutex);
     engine_.setObserver(nullptr);
+    engine_.fileHooks = {};
 }
 
 void fMain::MDIForm_Load(const QString& commandLine) {
-    loading_ = true;
     recentFiles_->GetMRUList();
     settings_ = ProgramSettings::read(store_, programFolder_);
-    applySettings();
+    applyWindowSettings();
     CurrentDirectory = settings_.CurrentDir;
+    // "-m" alone starts with every port on "None Selected"; anything else names a module file.
+    const bool noSavedPorts = commandLine == QStringLiteral("-m");
+    bool cpuMeterOn = false;
     {
         std::lock_guard lock(engine_.mutex);
+        applyEngineSettings();
+        Utilities& u = engine_.utilities;
+        u.CpuMeterOn = cpuMeterOn = CPUMeter::available();
+        if (cpuMeterOn) engine_.clock.cpuMeter.StartCpuStats();
+        engine_.ranFunTable.InitFunctionTables();
         engine_.modLists.EdgePages = {0, 1, 2, 3};
+        // The clock and the ports, as the hidden options page loads: devices first, then the clock.
+        engine_.midiOut.ListMidiOutDevices(noSavedPorts ? nullptr : portStore_.get());
+        engine_.midiIn.ListMidiInDevices(noSavedPorts ? nullptr : portStore_.get());
+        engine_.clock.Initialize_Timers();
+        engine_.midiIn.OpenMidiInputs();
         engine_.modLists.BuildSortedNameList();
         Snapshots::doPatchAuto(engine_);
-        engine_.utilities.SetModified(false);
+        u.SetModified(false);
+        LoadDefaultTables(engine_);
+        LoadDefaultTuningTable(engine_);
+        LoadNameTables(u, engine_.folders.program);
+        u.UserName = fieldName(AuthorName(u, !u.DataFolderWritable));
     }
+    cpuBoxAction_->setVisible(cpuMeterOn);
+    showTempo();
     ResetPatchList();
+    if (!commandLine.isEmpty() && QFileInfo(commandLine).isFile()) {
+        OpenFile(commandLine);
+        CurrentDirectory = DirectoryOfPath(QFileInfo(commandLine).absoluteFilePath());
+    }
     SetCurrentDir(CurrentDirectory);
-    if (LargeFonts && !(settings_.SysFlags & kFontWarningOffBit)) {
-        QMessageBox::warning(this, kTitle,
-                             QStringLiteral("Your display is set to a large or nonstandard font size.\r\n"
-                                            "Veltmark is graphics intensive and may not display properly at this setting.\r\n"
-                                            "For best graphics, set your display to small fonts and high (16 bit) color.\r\n\r\n"
-                                            "[To disable this message, check Options/Warning Off.]"));
-    }
-    {
-        std::lock_guard lock(engine_.mutex);
-        engine_.utilities.SaveWarning = true;
-    }
-    loading_ = false;
+    if (LargeFonts && !(settings_.SysFlags & SysFlag::FontWarningOff))
+        QMessageBox::warning(this, QString::fromLatin1(kProgramTitle), kLargeFontWarning);
+    std::lock_guard lock(engine_.mutex);
+    engine_.utilities.SaveWarning = true;
 }
 
-void fMain::applySettings() {
+void fMain::applyWindowSettings() {
     if (settings_.MainLeft != 0 || settings_.MainTop != 0)
         move(static_cast<int>(settings_.MainLeft / kTwipsPerPixel), static_cast<int>(settings_.MainTop / kTwipsPerPixel));
     if (settings_.MainState == 2) setWindowState(windowState() | Qt::WindowMaximized);
@@ -120,40 +143,79 @@ void fMain::applySettings() {
     desktop_->setPalette(pal);
 }
 
+// Settings kept by the engine: the clock's, the ports' and MIDI input's. Engine lock held.
+void fMain::applyEngineSettings() {
+    Timers& t = engine_.timers;
+    t.Latency = std::clamp<std::int32_t>(settings_.Latency, 0, 1000);
+    t.WholeDelay = std::max<std::int16_t>(settings_.WholeDelay, 0);
+    t.RanSeed = settings_.RanSeed;
+    t.SysFlags = static_cast<std::int32_t>(settings_.SysFlags);
+    engine_.xtras.GridSnapOn = t.SysFlags & SysFlag::AutoAlign;
+    engine_.midiIn.RunPrgChg = settings_.RunPrgChg != 0;
+    engine_.midiIn.RunPrgChgChan = clampChannelSlot(settings_.RunPrgChgChan);
+    for (int p = 0; p < kMidiPorts; ++p) engine_.midiOut.MIDIFlags[p] = static_cast<std::int32_t>(settings_.MIDIFlags[p]);
+}
+
+void fMain::gatherEngineSettings() {
+    std::lock_guard lock(engine_.mutex);
+    const Timers& t = engine_.timers;
+    settings_.Latency = t.Latency;
+    settings_.WholeDelay = t.WholeDelay;
+    settings_.RanSeed = t.RanSeed;
+    settings_.SysFlags = static_cast<std::uint32_t>(t.SysFlags);
+    settings_.RunPrgChg = engine_.midiIn.RunPrgChg ? 1 : 0;
+    settings_.RunPrgChgChan = engine_.midiIn.RunPrgChgChan;
+    for (int p = 0; p < kMidiPorts; ++p) settings_.MIDIFlags[p] = static_cast<std::uint32_t>(engine_.midiOut.MIDIFlags[p]);
+}
+
 // ---- menus -------------------------------------------------------------------------------------
 
 void fMain::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&New"))->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
-    file->addAction(QStringLiteral("&Open..."))->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
-    file->addAction(QStringLiteral("&Save"));
-    file->addAction(QStringLiteral("Save &As..."));
+    QAction* fileNew = file->addAction(QStringLiteral("&New"), this, &fMain::mnuFileNew_Click);
+    fileNew->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    file->addAction(QStringLiteral("&Open..."), this, &fMain::mnuFileOpen_Click)->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    file->addAction(QStringLiteral("&Save"), this, &fMain::mnuFileSave_Click);
+    file->addAction(QStringLiteral("Save &As..."), this, &fMain::mnuFileSaveAs_Click);
     file->addSeparator();
-    file->addAction(QStringLiteral("Import &MIDI File..."));
-    file->addAction(QStringLiteral("&Bio Sequence..."));
-    file->addAction(QStringLiteral("&Tuning Table..."));
+    // MIDI-file import and bio sequences come with the file modules.
+    file->addAction(QStringLiteral("Import &MIDI File..."))->setEnabled(false);
+    file->addAction(QStringLiteral("&Bio Sequence..."))->setEnabled(false);
+    file->addAction(QStringLiteral("&Tuning Table..."), this, &fMain::mnuTuningTable_Click);
     file->addSeparator();
-    connect(file->addAction(QStringLiteral("E&xit")), &QAction::triggered, this, &QWidget::close);
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
     mruItems_[0] = file->addSeparator();
-    for (int i = 1; i <= 4; ++i) mruItems_[i] = file->addAction(QString());
+    for (int i = 1; i <= 4; ++i) {
+        mruItems_[i] = file->addAction(QString());
+        connect(mruItems_[i], &QAction::triggered, this, [this, i] { openRecentFile(i); });
+    }
     recentFiles_ = std::make_unique<CMRU>(store_, QStringLiteral("MRU Entries"));
     for (int i = 0; i <= 4; ++i) recentFiles_->setMenuItem(i, mruItems_[i]);
 
     modulesMenu_ = buildModulesMenu();
     menuBar()->addMenu(modulesMenu_);
-    menuBar()->addAction(QStringLiteral("&Options"));
-    menuBar()->addAction(QStringLiteral("&UF-Prog"));
+    // The Options window and the user-function editor come with their own work.
+    menuBar()->addAction(QStringLiteral("&Options"))->setEnabled(false);
+    menuBar()->addAction(QStringLiteral("&UF-Prog"))->setEnabled(false);
     mapMenu_ = menuBar()->addAction(QStringLiteral("M&ap"));
+    connect(mapMenu_, &QAction::triggered, this, [this] {
+        if (moduleMap_->isVisible()) {
+            moduleMap_->hide();
+        } else {
+            moduleMap_->UpdateNewPage();
+            moduleMap_->show();
+        }
+    });
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    connect(help->addAction(QStringLiteral("&Veltmark Help...")), &QAction::triggered, this, &fMain::doMainHelp);
-    connect(help->addAction(QStringLiteral("&Visit Web Site...")), &QAction::triggered, this, &fMain::doVisitWeb);
-    connect(help->addAction(QStringLiteral("&Check for Newer Release...")), &QAction::triggered, this, [this] {
+    help->addAction(QStringLiteral("&Veltmark Help..."), this, &fMain::doMainHelp);
+    help->addAction(QStringLiteral("&Visit Web Site..."), this, &fMain::doVisitWeb);
+    help->addAction(QStringLiteral("&Check for Newer Release..."), this, [this] {
         BrowserHelp::OpenHelpPage(this, QStringLiteral("%1version/Veltmark%2%3.htm")
                                             .arg(QString::fromLatin1(kHomePage))
                                             .arg(kVersionMajor)
                                             .arg(kVersionMinor));
     });
-    connect(help->addAction(QStringLiteral("&About Veltmark...")), &QAction::triggered, this, [this] {
+    help->addAction(QStringLiteral("&About Veltmark..."), this, [this] {
         frmAbout about(this);
         about.exec();
     });
@@ -183,220 +245,7 @@ QMenu* fMain::buildModulesMenu() {
     return menu;
 }
 
-// ---- toolbar -----------------------------------------------------------------------------------
-
-void fMain::buildToolbar() {
-    QToolBar* bar = addToolBar(QStringLiteral("Toolbar"));
-    bar->setMovable(false);
-    bar->setIconSize(QSize(18, 18));
-    QStyle* st = style();
-    bar->addAction(st->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New"));
-    bar->addAction(st->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"));
-    bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"));
-    connect(bar->addAction(st->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help")), &QAction::triggered,
-            this, &fMain::doMainHelp);
-    bar->addSeparator();
-    connect(bar->addAction(st->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("New Snapshot")),
-            &QAction::triggered, this, &fMain::StoreNewSnapshot);
-    connect(bar->addAction(st->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Update Snapshot")),
-            &QAction::triggered, this, &fMain::StoreCurrentSnapshot);
-
-    snapshotUpDown_ = new QSpinBox(bar);
-    snapshotUpDown_->setToolTip(QStringLiteral("Next/Previous Snapshot"));
-    snapshotUpDown_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    snapshotUpDown_->setFixedWidth(18);
-    snapshotUpDown_->setRange(0, 0);
-    bar->addWidget(snapshotUpDown_);
-    snapshotCombo_ = new QComboBox(bar);
-    snapshotCombo_->setEditable(true);
-    snapshotCombo_->setToolTip(QStringLiteral("Name of Snapshot"));
-    snapshotCombo_->setMinimumContentsLength(24);
-    snapshotCombo_->setInsertPolicy(QComboBox::NoInsert);
-    bar->addWidget(snapshotCombo_);
-    connect(snapshotUpDown_, &QSpinBox::valueChanged, this, [this](int value) {
-        if (value != snapshotCombo_->currentIndex()) snapshotCombo_->setCurrentIndex(value);
-    });
-    connect(snapshotCombo_, &QComboBox::activated, this, [this](int index) {
-        {
-            std::lock_guard lock(engine_.mutex);
-            engine_.timers.CurrentSnapshot = static_cast<std::int16_t>(index);
-        }
-        SetNewPatch();
-    });
-    bar->addSeparator();
-
-    for (int d = 0; d < 4; ++d) {
-        auto* b = new QToolButton(bar);
-        b->setText(QString::fromLatin1(kPageButtons[d].label));
-        b->setToolTip(QString::fromLatin1(kPageButtons[d].tip));
-        b->setCheckable(true);
-        b->setAutoRaise(true);
-        connect(b, &QToolButton::clicked, this, [this, d] {
-            pageButtons_[d]->setChecked(PageDirection == d);  // the shown page decides the pressed button
-            NewDisplayLevel(PageBank * 4 + d);
-        });
-        pageButtons_[d] = b;
-        bar->addWidget(b);
-    }
-    pageButtons_[0]->setChecked(true);
-    bankButton_ = new QToolButton(bar);
-    bankButton_->setText(QStringLiteral("1"));
-    bankButton_->setToolTip(QStringLiteral("Change Group of NESW Pages"));
-    bankButton_->setAutoRaise(true);
-    connect(bankButton_, &QToolButton::clicked, this, [this] {
-        PageBank = (PageBank + 1) & 3;
-        NewDisplayLevel(PageBank * 4 + PageDirection);
-    });
-    bar->addWidget(bankButton_);
-    flipButton_ = new QToolButton(bar);
-    flipButton_->setText(QStringLiteral("#"));
-    flipButton_->setToolTip(QStringLiteral("Enable Page Flip on Edges & Screen Resize on Loads"));
-    flipButton_->setCheckable(true);
-    flipButton_->setAutoRaise(true);
-    connect(flipButton_, &QToolButton::toggled, this, [this](bool on) {
-        std::lock_guard lock(engine_.mutex);
-        engine_.utilities.PageFlip = on;
-    });
-    bar->addWidget(flipButton_);
-    bar->addSeparator();
-
-    saveLamp_ = new QLabel(bar);
-    saveLamp_->setToolTip(QStringLiteral(
-        "Click to remove File Save warning (yellow), click again to restore warning (red)."));
-    saveLamp_->setPixmap(lampPicture(1));
-    saveLamp_->installEventFilter(this);
-    bar->addWidget(saveLamp_);
-}
-
-// ---- pages -------------------------------------------------------------------------------------
-
-void fMain::NewDisplayLevel(int level) {
-    {
-        std::lock_guard lock(engine_.mutex);
-        if (level == engine_.modLists.CurrentPage) return;
-    }
-    NewDisplayButton(level);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    {
-        std::lock_guard lock(engine_.mutex);
-        engine_.modLists.CurrentPage = static_cast<std::int16_t>(level);
-        engine_.modLists.ShowPageAll();
-    }
-    QApplication::restoreOverrideCursor();
-}
-
-void fMain::NewDisplayButton(int level) {
-    const int bank = level / 4;
-    {
-        std::lock_guard lock(engine_.mutex);
-        engine_.modLists.ValueBus[Source::Page] = static_cast<std::uint8_t>(level & 0xFF);
-        engine_.modLists.EdgePages = {static_cast<std::int16_t>(bank * 4), static_cast<std::int16_t>(bank * 4 + 1),
-                                      static_cast<std::int16_t>(bank * 4 + 2), static_cast<std::int16_t>(bank * 4 + 3)};
-    }
-    PageDirection = level & 3;
-    PageBank = bank;
-    for (int d = 0; d < 4; ++d) pageButtons_[d]->setChecked(d == PageDirection);
-    bankButton_->setText(QString::number(bank + 1));
-}
-
-void fMain::setPageChangeLocked(bool locked) {
-    pageChangeLocked_ = locked;
-    for (QToolButton* b : pageButtons_) b->setEnabled(!locked);
-    bankButton_->setEnabled(!locked);
-    flipButton_->setEnabled(!locked);
-    mapMenu_->setEnabled(!locked);
-}
-
-void fMain::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    std::lock_guard lock(engine_.mutex);
-    engine_.modLists.EdgeRight = frameGeometry().width() * kTwipsPerPixel - 180;
-    engine_.modLists.EdgeBottom = frameGeometry().height() * kTwipsPerPixel - 1100;
-}
-
-void fMain::onDesktopPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint twips, QPoint global) {
-    const bool repeat = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (!repeat && button != Qt::RightButton) return;
-    {
-        std::lock_guard lock(engine_.mutex);
-        ModLists& lists = engine_.modLists;
-        lists.NewPanelX = twips.x();
-        lists.NewPanelY = twips.y();
-        lists.PlaceAtMouse = true;
-        if (repeat) {
-            engine_.modIDs.CreateLastModuleType();
-            lists.PlaceAtMouse = false;
-            return;
-        }
-    }
-    modulesMenu_->exec(global);
-    std::lock_guard lock(engine_.mutex);
-    engine_.modLists.PlaceAtMouse = false;
-}
-
-// ---- snapshots ---------------------------------------------------------------------------------
-
-void fMain::SetNewPatch() {
-    {
-        std::lock_guard lock(engine_.mutex);
-        Snapshots::SetNewPatch(engine_);
-    }
-    ResetPatchList();
-}
-
-void fMain::doPatchAuto() {
-    {
-        std::lock_guard lock(engine_.mutex);
-        Snapshots::doPatchAuto(engine_);
-    }
-    ResetPatchList();
-}
-
-void fMain::StoreNewSnapshot() {
-    bool stored = false;
-    {
-        std::lock_guard lock(engine_.mutex);
-        stored = Snapshots::StoreNewSnapshot(engine_, snapshotCombo_->currentText().toStdString());
-    }
-    if (!stored) {
-        QMessageBox::information(this, kTitle, QStringLiteral(" Can't make more patches."));
-        return;
-    }
-    ResetPatchList();
-}
-
-void fMain::StoreCurrentSnapshot() {
-    {
-        std::lock_guard lock(engine_.mutex);
-        const bool first = engine_.timers.CurrentSnapshot == 0;
-        Snapshots::StoreCurrentSnapshot(engine_, first ? "AutoSave" : snapshotCombo_->currentText().toStdString());
-    }
-    ResetPatchList();
-}
-
-void fMain::ResetPatchList() {
-    QStringList names;
-    int current = 0;
-    {
-        std::lock_guard lock(engine_.mutex);
-        Timers& timers = engine_.timers;
-        for (int s = 0; s < timers.SnapshotCount; ++s) names.append(QString::fromStdString(timers.SnapshotNames[s]));
-        if (timers.SnapshotCount == 0) timers.CurrentSnapshot = 0;
-        current = timers.CurrentSnapshot;
-    }
-    const QSignalBlocker comboBlock(snapshotCombo_);
-    const QSignalBlocker upDownBlock(snapshotUpDown_);
-    snapshotCombo_->clear();
-    snapshotCombo_->addItems(names);
-    if (names.isEmpty())
-        snapshotCombo_->setEditText(QStringLiteral("AutoSave"));
-    else
-        snapshotCombo_->setCurrentIndex(current);
-    snapshotUpDown_->setRange(0, std::max<int>(0, names.size() - 1));
-    snapshotUpDown_->setValue(current);
-}
-
-// ---- keys, save lamp, messages -----------------------------------------------------------------
+// ---- keys, lamps, messages ---------------------------------------------------------------------
 
 bool fMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == saveLamp_ && event->type() == QEvent::MouseButtonPress) {
@@ -405,7 +254,7 @@ bool fMain::eventFilter(QObject* watched, QEvent* event) {
     }
     // The keyboard sources see every key pressed in any window of the program.
     if ((event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->window() == static_cast<QWidget*>(watched)) {
+        static_cast<QWidget*>(watched)->isWindow()) {
         auto* key = static_cast<QKeyEvent*>(event);
         onKey(designKeyCode(key->key(), key->modifiers()), designShiftState(key->modifiers()),
               event->type() == QEvent::KeyPress);
@@ -425,57 +274,46 @@ void fMain::onKey(int keyCode, int shift, bool down) {
         bus[Source::KeyChar] = static_cast<std::uint8_t>(keyCode & 127);
         bus[Source::KeyCtrl] = static_cast<std::uint8_t>(shift & 127);
         bus[Source::KeyDown] = static_cast<std::uint8_t>(std::min(bus[Source::KeyDown] + 1, 127));
-        const bool keybdPages = settings_.SysFlags & kKeybdPagesBit;
+        const bool keybdPages = engine_.timers.SysFlags & SysFlag::FnKeyPages;
         if (!pageChangeLocked_ && keybdPages && keyCode >= 112 && keyCode <= 123) page = keyCode - 112;
     }
     if (page >= 0) NewDisplayLevel(page);
-}
-
-void fMain::onSaveStateChanged(int state) { saveLamp_->setPixmap(lampPicture(state)); }
-
-void fMain::iLedSave_Click() {
-    int picture = 0;
-    {
-        std::lock_guard lock(engine_.mutex);
-        Utilities& u = engine_.utilities;
-        if (u.PatchChanged) u.ChangedSinceSave = true;
-        u.SaveWarning = !u.SaveWarning;
-        if (u.ChangedSinceSave) {
-            picture = u.SaveWarning ? 2 : 3;
-            u.PatchChanged = u.SaveWarning;
-            u.SaveStateShown = picture;
-        }
-    }
-    if (picture) saveLamp_->setPixmap(lampPicture(picture));
 }
 
 void fMain::doMainHelp() { BrowserHelp::OpenHelpPage(this, programFolder_ + QStringLiteral("/help/index.htm")); }
 
 void fMain::doVisitWeb() { BrowserHelp::OpenHelpPage(this, QString::fromLatin1(kHomePage)); }
 
-void fMain::showMessage(const QString& text) { QMessageBox::information(this, kTitle, text); }
-
-void fMain::setCaption() { setWindowTitle(captionPrefix_.trimmed()); }
+void fMain::showMessage(const QString& text) { QMessageBox::information(this, QString::fromLatin1(kProgramTitle), text); }
 
 // ---- closing -----------------------------------------------------------------------------------
 
-bool fMain::CheckSaveChanges(bool askWithCancel) {
+void fMain::closeEvent(QCloseEvent* event) {
+    // Output and inputs stop before the question, so nothing keeps sounding while the user decides; a
+    // cancelled close starts them again.
     {
         std::lock_guard lock(engine_.mutex);
-        if (!engine_.utilities.PatchChanged) return true;
+        engine_.midiOut.StopAllMIDI();
+        engine_.midiIn.CloseMidiInputs();
     }
-    const auto buttons = askWithCancel ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
-                                       : QMessageBox::Yes | QMessageBox::No;
-    const auto answer = QMessageBox::question(this, kTitle,
-                                              QStringLiteral("Unnamed.vmp has been changed.  Save it now?"), buttons);
-    return answer != QMessageBox::Cancel;
-}
-
-void fMain::closeEvent(QCloseEvent* event) {
     if (!CheckSaveChanges(true)) {
+        std::lock_guard lock(engine_.mutex);
+        engine_.midiOut.StartAllMIDI();
+        engine_.midiIn.OpenMidiInputs();
         event->ignore();
         return;
     }
+    {
+        std::lock_guard lock(engine_.mutex);
+        engine_.clock.ShutdownStopTimers();
+        engine_.modLists.Closing = true;
+        if (!PrevInstanceFlag) {
+            engine_.midiOut.SaveMidiOutPorts(*portStore_);
+            engine_.midiIn.SaveMidiInPorts(*portStore_);
+        }
+    }
+    moduleMap_->hide();
+    gatherEngineSettings();
     settings_.CurrentDir = CurrentDirectory;
     const bool minimised = windowState() & Qt::WindowMinimized;
     if (!minimised) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "engine/EngineObserver.h"
 #include "shell/ProgramSettings.h"
 
 class QAction;
@@ -23,28 +24,44 @@ class Desktop;
 class Engine;
 class EngineBridge;
 class Led;
+class QtSettingsStore;
+class fModMap;
 
-// The main window: menus, the toolbar strip with snapshot, tempo and page controls, and the desktop on
-// which the module panels live. Its public operations are the ones every other window calls.
-// Runs on the window thread; it takes the engine lock briefly around every change of the patch and
-// never holds it while a dialog is open.
+// The main window: menus, the toolbar strip with snapshot, tempo, lamp and page controls, and the desktop
+// on which the module panels live. Its public operations are the ones every other window calls.
+// Runs on the window thread; it takes the engine lock briefly around every change of the patch and never
+// holds it while a dialog is open.
 class fMain : public QMainWindow {
     Q_OBJECT
 public:
     fMain(Engine& engine, QSettings& settings, QWidget* parent = nullptr);
     ~fMain() override;
 
-    // Start-up: settings, default files, the command line ("-m", or a module file to open).
+    // Start-up: settings, the clock and the MIDI ports, default files, then the command line ("-m", or a
+    // module file to open).
     void MDIForm_Load(const QString& commandLine);
 
-    // ---- pages ----------------------------------------------------------------------------------
+    // ---- files (fMainFiles.cpp) -----------------------------------------------------------------
+    // The one road to loading a module file; nothing happens for an empty name or a missing file.
+    void OpenFile(const QString& fname);
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    // Both return whether the patch was saved.
+    bool mnuFileSave_Click();
+    bool mnuFileSaveAs_Click();
+    void mnuTuningTable_Click();
+    // The Chain module's request: open ChainFile, or end the program when it is empty, after the tick.
+    void requestChain(const QString& file);
+
+    // ---- pages (fMainPages.cpp) -----------------------------------------------------------------
     void NewDisplayLevel(int level);
     void NewDisplayButton(int level);
     // "Lock Page Change" of the Options window: page buttons, flip button and the map menu disabled,
     // function keys no longer change pages.
     void setPageChangeLocked(bool locked);
 
-    // ---- snapshots ------------------------------------------------------------------------------
+    // ---- tempo, snapshots, transport (fMainTransport.cpp) ---------------------------------------
+    void SetNewTempo(int t);
     void SetNewPatch();
     void doPatchAuto();
     void StoreNewSnapshot();
@@ -57,9 +74,9 @@ public:
     // ---- state shown by other parts -------------------------------------------------------------
     QString CurrentDirectory;
     QString ChainFile;
+    bool WantSaveHSort = false;
     bool PrevInstanceFlag = false;  // another copy was running at start: write no settings at exit
     bool LargeFonts = false;        // the screen is not at 96 dots per inch
-    bool WantSaveHSort = false;
     Desktop& desktop() { return *desktop_; }
     QMenu& modulesMenu() { return *modulesMenu_; }
     const ProgramSettings& settings() const { return settings_; }
@@ -68,26 +85,42 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
-    void buildToolbar();
     QMenu* buildModulesMenu();
+    void buildToolbar();
+    void buildTransportControls(class QToolBar* bar);
+    void buildPageControls(class QToolBar* bar);
+    void applyWindowSettings();
+    void applyEngineSettings();
+    void gatherEngineSettings();
+    void installFileHooks();
     void onDesktopPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint twips, QPoint global);
     void onKey(int keyCode, int shift, bool down);
+    void onLamp(Lamp lamp, bool on);
     void onSaveStateChanged(int state);
     void iLedSave_Click();
+    void allNotesOffToggled(bool pressed);
+    void runStopToggled(bool pressed);
+    void showTempo();
     void showMessage(const QString& text);
     void setCaption();
-    void applySettings();
-    // Asks whether to save a changed patch; false when the user cancelled.
+    void openRecentFile(int index);
+    // Asks whether to save a changed patch; false when the user cancelled or the save failed.
     bool CheckSaveChanges(bool askWithCancel);
+    // Saves to the patch's file name; shows the failure.
+    bool savePatch();
 
     Engine& engine_;
     QSettings& store_;
+    std::unique_ptr<QtSettingsStore> portStore_;
     ProgramSettings settings_;
     Desktop* desktop_;
     EngineBridge* bridge_;
+    fModMap* moduleMap_ = nullptr;
     std::unique_ptr<CMRU> recentFiles_;
     QMenu* modulesMenu_ = nullptr;
     QAction* mapMenu_ = nullptr;
@@ -95,17 +128,24 @@ private:
 
     QComboBox* snapshotCombo_ = nullptr;  // Combo2
     QSpinBox* snapshotUpDown_ = nullptr;  // UpDownPatch
+    QSpinBox* tempoUpDown_ = nullptr;     // UpDownTempo
+    QSlider* tempoSlider_ = nullptr;      // sVal
+    QLineEdit* cpuBox_ = nullptr;         // bxCPU
+    QAction* cpuBoxAction_ = nullptr;
+    std::array<Led*, 4> lamps_{};         // by Lamp: tempo, timing, MIDI out, MIDI in
+    QAction* allNotesOff_ = nullptr;      // MISC06
+    QAction* runStop_ = nullptr;          // Forward
     std::array<QToolButton*, 4> pageButtons_{};
     QToolButton* bankButton_ = nullptr;
     QToolButton* flipButton_ = nullptr;
     QLabel* saveLamp_ = nullptr;
+    QTimer chainTimer_;  // Timer1
     QString captionPrefix_;
     QString programFolder_;  // the shipped data folder: help pages, examples
 
     int PageBank = 0;
     int PageDirection = 0;
     bool pageChangeLocked_ = false;
-    bool loading_ = false;
 };
 
 }  // namespace veltmark
