@@ -1,11 +1,23 @@
 #include "gui/PanelCatalog.h"
 
 #include "gui/PanelBase.h"
+#include "modules/patterns/frmGatex.h"
+#include "modules/steps/frmStep.h"
 
 namespace veltmark {
 
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     switch (type) {
+    case TypeId::Gatex08: return new frmGatex08(desktop, type, index);
+    case TypeId::Gatex16: return new frmGatex16(desktop, type, index);
+    case TypeId::Gatex32: return new frmGatex32(desktop, type, index);
+    case TypeId::Step2: return new frmStep2(desktop, type, index);
+    case TypeId::Step4: return new frmStep4(desktop, type, index);
+    case TypeId::Step8: return new frmStep8(desktop, type, index);
+    case TypeId::Step12: return new frmStep12(desktop, type, index);
+    case TypeId::Step16: return new frmStep16(desktop, type, index);
+    case TypeId::Step24: return new frmStep24(desktop, type, index);
+    case TypeId::Step32: return new frmStep32(desktop, type, index);
     default: return new PanelBase(desktop, type, index);
     }
 }

@@ -1,6 +1,6 @@
-// Draws a desktop with panels of the test types, the connect, status and channel dialogs and the module
-// map into picture files, without a display: what scripts/screenshot.sh shows before a real module type
-// exists. Usage: panel_preview <folder>
+// Draws a desktop with panels of the test types, one with the step and pattern sequencers, the connect,
+// status and channel dialogs and the module map into picture files, without a display, for
+// scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
 #include <QStyleFactory>
@@ -13,6 +13,9 @@
 #include "gui/widgets/Knob.h"
 #include "gui/widgets/LampRow.h"
 #include "gui/widgets/Led.h"
+#include "modules/Catalog.h"
+#include "modules/patterns/frmGatex.h"
+#include "modules/steps/frmStep.h"
 #include "support/TestPanels.h"
 
 namespace veltmark::test {
@@ -55,6 +58,57 @@ void save(QWidget& w, const QDir& folder, const QString& name) {
     w.grab().save(folder.filePath(name));
 }
 
+QPalette desktopPalette(QPalette p) {
+    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    return p;
+}
+
+// Every step and pattern sequencer, one above the other, with values, steps and a stage other than 0.
+void saveSequencers(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    // Looked up when connecting: every new instance's name moves the names after it.
+    auto turbo = [&] { return static_cast<std::int16_t>(engine.modLists.findSorted("~ Turbo")); };
+    Desktop desktop(engine);
+    desktop.resize(752, 428);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int top = 8;
+    auto place = [&](PanelBase* panel) {
+        panel->move(8, top);
+        panel->refresh();
+        top += panel->height() + 10;
+    };
+    auto step = [&]<int N>(TypeId id) {
+        auto& type = dynamic_cast<ModuleType<StepInstance<N>>&>(*engine.type(id));
+        type.Create();
+        StepInstance<N>& s = *type.at(0);
+        for (int i = 0; i < N; ++i) s.setStageValue(i, std::to_string((i * 37 + 12) % 128));
+        s.connectInput(0, turbo());
+        s.pickStage(N / 2 - 1);
+        place(new frmStep<N>(desktop, id, 0));
+    };
+    step.operator()<2>(TypeId::Step2);
+    step.operator()<4>(TypeId::Step4);
+    step.operator()<8>(TypeId::Step8);
+    step.operator()<12>(TypeId::Step12);
+    step.operator()<16>(TypeId::Step16);
+    step.operator()<24>(TypeId::Step24);
+    step.operator()<32>(TypeId::Step32);
+    auto pattern = [&]<int N>(TypeId id) {
+        auto& type = dynamic_cast<ModuleType<GatexInstance<N>>&>(*engine.type(id));
+        type.Create();
+        GatexInstance<N>& g = *type.at(0);
+        for (int k = 0; k < N; k += 3) g.setStep(k, true);
+        g.connectInput(0, turbo());
+        place(new frmGatex<N>(desktop, id, 0));
+    };
+    pattern.operator()<8>(TypeId::Gatex08);
+    pattern.operator()<16>(TypeId::Gatex16);
+    pattern.operator()<32>(TypeId::Gatex32);
+    save(desktop, folder, QStringLiteral("sequencers.png"));
+}
+
 int run(const QDir& folder) {
     Engine engine;
     auto& div = install<SumType>(engine, TypeId::Div);
@@ -72,9 +126,7 @@ int run(const QDir& folder) {
 
     Desktop desktop(engine);
     desktop.resize(520, 260);
-    QPalette back = desktop.palette();
-    back.setColor(QPalette::Window, QColor(128, 128, 128));
-    desktop.setPalette(back);
+    desktop.setPalette(desktopPalette(desktop.palette()));
     auto place = [&](PanelBase* panel, QPoint at) {
         panel->move(at);
         panel->refresh();
@@ -93,6 +145,7 @@ int run(const QDir& folder) {
     save(channel, folder, QStringLiteral("channel.png"));
     fModMap map(engine, desktop);
     save(map, folder, QStringLiteral("map.png"));
+    saveSequencers(folder);
     return 0;
 }
 

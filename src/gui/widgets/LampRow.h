@@ -8,7 +8,8 @@ namespace veltmark {
 // Drawn as one widget, so a 128-stage row costs one paint; presses fall through to the panel.
 class LampRow : public QWidget {
 public:
-    LampRow(QWidget* parent, int count, int pitch, QSize lamp);
+    enum class Shape { Rectangle, Circle };
+    LampRow(QWidget* parent, int count, int pitch, QSize lamp, Shape shape = Shape::Rectangle);
 
     // Lights lamp `index` and puts the others out; -1 or an index outside the row lights none.
     void setLit(int index);
@@ -21,6 +22,7 @@ private:
     int count_;
     int pitch_;
     QSize lamp_;
+    Shape shape_;
     int lit_ = -1;
 };
 

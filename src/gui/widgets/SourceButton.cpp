@@ -6,15 +6,20 @@
 
 namespace veltmark {
 
-SourceButton::SourceButton(QWidget* parent) : QAbstractButton(parent) {
+SourceButton::SourceButton(QWidget* parent) : QAbstractButton(parent), face_(PanelStyle::kButtonFace) {
     setFont(PanelStyle::smallFont());
     setFocusPolicy(Qt::NoFocus);
+}
+
+void SourceButton::setFace(const QColor& face) {
+    face_ = face;
+    update();
 }
 
 void SourceButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
-    p.fillRect(r, isDown() ? PanelStyle::kButtonFace.darker(115) : PanelStyle::kButtonFace);
+    p.fillRect(r, isDown() ? face_.darker(115) : face_);
     p.setPen(isDown() ? QColor(90, 90, 90) : Qt::white);
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());

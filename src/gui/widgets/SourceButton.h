@@ -9,8 +9,14 @@ class SourceButton : public QAbstractButton {
 public:
     explicit SourceButton(QWidget* parent);
 
+    // The colour of the button's face; the panels' button face unless a family gives its inputs another.
+    void setFace(const QColor& face);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor face_;
 };
 
 }  // namespace veltmark
