@@ -41,6 +41,8 @@ public:
     virtual void ResetInputs();
     // Stage sequencers and pickers: put the current stage's value on the bus.
     virtual void SendOut() {}
+    // Fill-capable types: hand the values to the fill editor about to open (see UpdateSeq::openFill).
+    virtual void openFill() {}
     // Take back the values handed to the fill editor.
     virtual void UpdateSeq() {}
 

@@ -27,6 +27,8 @@ public:
 
     // The one road to a page change from a panel (dragged past an edge) or a dialog.
     void requestPage(int page) { emit pageRequested(page); }
+    // The engine cleared the patch (from EngineBridge): windows that edit patch state close.
+    void announcePatchCleared() { emit patchCleared(); }
 
     void instanceCreated(TypeId type, int index);
     void instanceRemoved(TypeId type, int index);
@@ -35,6 +37,7 @@ public:
 
 signals:
     void pageRequested(int page);
+    void patchCleared();
     // A click on the empty desktop, position in twips: repeat creation (with a modifier) or the popup
     // Modules menu (right button).
     void desktopPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint twips, QPoint global);

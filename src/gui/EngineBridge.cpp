@@ -42,7 +42,10 @@ void EngineBridge::moduleMapChanged() {
 }
 
 void EngineBridge::patchCleared() {
-    later([this] { emit patchClearedLater(); });
+    later([this] {
+        desktop_.announcePatchCleared();
+        emit patchClearedLater();
+    });
 }
 
 void EngineBridge::showMessage(std::string_view text) {

@@ -23,6 +23,7 @@
 #include "gui/Desktop.h"
 #include "gui/EngineBridge.h"
 #include "gui/fModMap.h"
+#include "modules/steps/HSortTable.h"
 #include "platform/CPUMeter.h"
 #include "platform/Paths.h"
 #include "platform/QtSettingsStore.h"
@@ -118,6 +119,8 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         LoadDefaultTables(engine_);
         LoadDefaultTuningTable(engine_);
         LoadNameTables(u, engine_.folders.program);
+        LoadHSortFile(engine_.updateSeq.HSort,
+                      QString::fromStdString(engine_.folders.findDefault(kHSortFileName).string()));
         u.UserName = fieldName(AuthorName(u, !u.DataFolderWritable));
     }
     cpuBoxAction_->setVisible(cpuMeterOn);
@@ -288,6 +291,17 @@ void fMain::showMessage(const QString& text) { QMessageBox::information(this, QS
 
 // ---- closing -----------------------------------------------------------------------------------
 
+// The fill editor's harmonic keys, when they changed; like every file the program writes for itself, to
+// the user's data folder.
+void fMain::saveHSortKeys() {
+    std::lock_guard lock(engine_.mutex);
+    HSortTable& keys = engine_.updateSeq.HSort;
+    if (!keys.WantSaveHSort) return;
+    std::error_code ignored;
+    std::filesystem::create_directories(engine_.folders.user, ignored);
+    SaveHSortFile(keys, QString::fromStdString((engine_.folders.user / kHSortFileName).string()));
+}
+
 void fMain::closeEvent(QCloseEvent* event) {
     // Output and inputs stop before the question, so nothing keeps sounding while the user decides; a
     // cancelled close starts them again.
@@ -313,6 +327,7 @@ void fMain::closeEvent(QCloseEvent* event) {
         }
     }
     moduleMap_->hide();
+    saveHSortKeys();
     gatherEngineSettings();
     settings_.CurrentDir = CurrentDirectory;
     const bool minimised = windowState() & Qt::WindowMinimized;

@@ -74,7 +74,6 @@ public:
     // ---- state shown by other parts -------------------------------------------------------------
     QString CurrentDirectory;
     QString ChainFile;
-    bool WantSaveHSort = false;
     bool PrevInstanceFlag = false;  // another copy was running at start: write no settings at exit
     bool LargeFonts = false;        // the screen is not at 96 dots per inch
     Desktop& desktop() { return *desktop_; }
@@ -109,6 +108,7 @@ private:
     void showMessage(const QString& text);
     void setCaption();
     void openRecentFile(int index);
+    void saveHSortKeys();
     // Asks whether to save a changed patch; false when the user cancelled or the save failed.
     bool CheckSaveChanges(bool askWithCancel);
     // Saves to the patch's file name; shows the failure.

@@ -9,7 +9,7 @@
 #include "files/PatchWriter.h"
 #include "gui/Desktop.h"
 #include "gui/EngineBridge.h"
-#include "gui/FillEditorLauncher.h"
+#include "gui/fill/FillDialog.h"
 #include "gui/GuiTest.h"
 #include "gui/bxc.h"
 #include "gui/widgets/LampRow.h"
@@ -185,25 +185,16 @@ TEST_F(SequencerPanelsTest, TheStepPanelShowsTheStageTheInputPicksAndTheValuesAS
     EXPECT_EQ(panel->stageLamps()->lit(), 5);
 }
 
-TEST_F(SequencerPanelsTest, TheFillButtonHandsItsInstanceToTheFillEditor) {
+TEST_F(SequencerPanelsTest, TheFillButtonOpensTheFillEditorOnItsInstance) {
     auto* panel = create<frmStep12>(TypeId::Step12);
-    panel->fillButton()->click();  // no fill editor: nothing happens
-
-    static struct {
-        Desktop* desktop = nullptr;
-        TypeId type{};
-        int index = -1;
-        QString name;
-    } opened;
-    fillEditorLauncher = [](Desktop& desktop, TypeId type, int index, const QString& name) {
-        opened = {&desktop, type, index, name};
-    };
+    QString caption;
+    test::ModalAnswer<FillDialog> answer([&](FillDialog& dialog) {
+        caption = dialog.windowTitle();
+        dialog.reject();
+    });
     panel->fillButton()->click();
-    fillEditorLauncher = nullptr;
-    EXPECT_EQ(opened.desktop, &desktop);
-    EXPECT_EQ(opened.type, TypeId::Step12);
-    EXPECT_EQ(opened.index, 0);
-    EXPECT_EQ(opened.name, "Step12-1");
+    EXPECT_TRUE(answer.answered);
+    EXPECT_EQ(caption, "Fill: Step12-1");
 }
 
 TEST_F(SequencerPanelsTest, TickingAStepBoxSetsTheStepOfThePatternOnShowAndTheGateFollows) {

@@ -39,7 +39,7 @@ public:
     // A mouse press in a stage's box makes it current.
     void pickStage(int stage);
     // Around the modal showing of the fill editor: hands the values over, and ends the hand-over.
-    void openFill();
+    void openFill() override;
     void closeFill();
 };
 

@@ -4,12 +4,15 @@
 #include <span>
 
 #include "engine/TypeId.h"
+#include "modules/steps/FillOps.h"
+#include "modules/steps/FillUndo.h"
+#include "modules/steps/FillValues.h"
+#include "modules/steps/HSortTable.h"
 
 namespace veltmark {
 
 class Engine;
 
-inline constexpr int kFillValues = 128;
 inline constexpr int kFillTypes = 54;
 inline constexpr int kPatterns = 128;
 
@@ -25,7 +28,7 @@ public:
     explicit UpdateSeq(Engine& engine) : engine_(engine) {}
 
     // The values under edit. An opener writes only its own count; the rest keep what earlier users left.
-    std::array<std::uint8_t, kFillValues> FillBuffer{};
+    FillValues FillBuffer{};
     std::int16_t FillLastIndex = 0;    // the opener's value count - 1
     std::int16_t FillScale = 0;        // top of the value range; 0 until a slider or the editor sets it
     bool FillRestoreOnExit = false;    // the editor is open and "OK" has not been chosen
@@ -34,6 +37,19 @@ public:
     std::int16_t FillLow = 0;          // and the value parameters
     std::int16_t FillHigh = 0;
     std::int16_t FillScaleOption = 0;  // the editor's scale option 0..7
+
+    // The fill editor's own state, kept from one opening to the next whichever instance opens it.
+    FillUndo Undo;                          // the undo ring and the value buffers A..E
+    FillValues SineFill = SineFillTable();  // the copy buffer: a half sine until the first "Copy"
+    HSortTable HSort;                       // the harmonic sort keys
+    std::int32_t FillDialogLeft = 0;        // where the editor was last closed, in twips; 0: not yet
+    std::int32_t FillDialogTop = 0;
+    bool FillKeyboardShown = false;         // the editor's views
+    bool FillFullView = false;
+    std::uint8_t FillOctaveOffset = 0;      // the octave 0..5 at which the keyboard picture starts
+
+    // The range fields and the scale as the fill operations take them.
+    FillFields fillFields() const { return {FillStart, FillEnd, FillLow, FillHigh, FillScale}; }
 
     // Per fill-capable type, by fillSlot: the instance index that opened the editor, and whether it still
     // has it open. The flags belong to the type: every instance of a type sees its type's flag.

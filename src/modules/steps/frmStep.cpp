@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "gui/FillEditorLauncher.h"
+#include "gui/fill/FillEditor.h"
 #include "gui/widgets/LampRow.h"
 #include "gui/widgets/StatusIcon.h"
 #include "gui/widgets/UpDown.h"
@@ -102,7 +102,7 @@ void frmStep<N>::edit(F&& f) {
 
 template <int N>
 void frmStep<N>::openFillEditor() {
-    if (fillEditorLauncher) fillEditorLauncher(this->desktop_, this->type_, this->index_, this->nameLabel()->text());
+    veltmark::openFillEditor(this->desktop_, this->type_, this->index_, this->nameLabel()->text());
     this->refresh();
 }
 
