@@ -19,6 +19,13 @@ struct PlayList {
     std::int16_t SongEnd = 0;    // End and Begin marker steps
     std::int16_t SongBegin = 0;
     std::int16_t SongStep = 0;   // the step playing
+
+    // A list of one step: every slot recalls snapshot 0 for 8 measures.
+    void ClearPlayList() {
+        SongSnapshot.fill(0);
+        SongMeasures.fill(7);
+        SongSteps = SongEnd = SongBegin = SongStep = 0;
+    }
 };
 
 // The sixteen floating sliders ("~ slider  1" .. "~ slider 16") and their MIDI settings.
@@ -33,12 +40,15 @@ struct FloatingSliders {
     std::uint8_t CtrlGroup2 = 110; // controller number of sliders 9..16
 };
 
-// The lock boxes of the Options window that a module file carries.
+// The lock boxes of the Options window that a module file carries, and which of them may be changed.
 struct PageLocks {
     bool PageHide = false;            // "Lock Page Change"
     bool LockModules = false;         // "Lock Modules"
     bool LockPageHide = false;        // "Lock Page Hide"
     bool LockPageHideEnabled = true;  // false: only the patch's author may clear "Lock Page Hide"
+    // false: "Lock Page Hide" holds this lock on until it is cleared.
+    bool PageHideEnabled = true;
+    bool LockModulesEnabled = true;
 };
 
 // Patch-wide settings that a module file carries for parts of the program that keep their own state (the

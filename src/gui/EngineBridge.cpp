@@ -66,4 +66,15 @@ void EngineBridge::snapshotRecalled() {
     later([this] { emit snapshotRecalledLater(); });
 }
 
+void EngineBridge::midiDeviceError(std::string_view title, std::string_view description) {
+    later([this, t = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+           d = QString::fromUtf8(description.data(), static_cast<qsizetype>(description.size()))] {
+        emit midiDeviceErrorLater(t, d);
+    });
+}
+
+void EngineBridge::showMidiOptions() {
+    later([this] { emit showMidiOptionsLater(); });
+}
+
 }  // namespace veltmark

@@ -28,6 +28,8 @@ public:
     void lampChanged(Lamp lamp, bool on) override;
     void cpuUsageChanged(int percent) override;
     void snapshotRecalled() override;
+    void midiDeviceError(std::string_view title, std::string_view description) override;
+    void showMidiOptions() override;
 
 signals:
     void sourceListChangedLater();
@@ -38,6 +40,8 @@ signals:
     void lampChangedLater(Lamp lamp, bool on);
     void cpuUsageChangedLater(int percent);
     void snapshotRecalledLater();
+    void midiDeviceErrorLater(const QString& title, const QString& description);
+    void showMidiOptionsLater();
 
 private:
     template <class F>

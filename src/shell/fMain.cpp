@@ -13,7 +13,6 @@
 #include <QToolBar>
 #include <mutex>
 
-#include "engine/ChannelSlot.h"
 #include "engine/Engine.h"
 #include "engine/Snapshots.h"
 #include "engine/SystemSources.h"
@@ -23,10 +22,11 @@
 #include "gui/Desktop.h"
 #include "gui/EngineBridge.h"
 #include "gui/fModMap.h"
+#include "gui/ops.h"
+#include "gui/widgets/Led.h"
 #include "modules/steps/HSortTable.h"
 #include "platform/CPUMeter.h"
 #include "platform/Paths.h"
-#include "platform/QtSettingsStore.h"
 #include "shell/BrowserHelp.h"
 #include "shell/CMRU.h"
 #include "shell/KeyCodes.h"
@@ -50,7 +50,6 @@ const QString kLargeFontWarning = QStringLiteral(
 
 fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
     : QMainWindow(parent), engine_(engine), store_(settings),
-      portStore_(std::make_unique<QtSettingsStore>(settings, QStringLiteral("Settings"))),
       desktop_(new Desktop(engine, this)), bridge_(new EngineBridge(*desktop_, this)) {
     programFolder_ = QString::fromStdString(engine_.folders.program.string());
     setCentralWidget(desktop_);
@@ -58,6 +57,7 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
     buildMenus();
     buildToolbar();
     moduleMap_ = new fModMap(engine_, *desktop_, this);
+    options_ = new ops(engine_, store_, this);
     {
         std::lock_guard lock(engine_.mutex);
         engine_.setObserver(bridge_);
@@ -72,6 +72,19 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
             [this](int percent) { cpuBox_->setText(QString::number(percent)); });
     connect(bridge_, &EngineBridge::moduleMapChangedLater, moduleMap_, &fModMap::UpdateNewPage);
     connect(bridge_, &EngineBridge::snapshotRecalledLater, this, &fMain::ResetPatchList);
+    connect(bridge_, &EngineBridge::midiDeviceErrorLater, options_, &ops::midiDeviceError);
+    connect(bridge_, &EngineBridge::showMidiOptionsLater, options_, &ops::showMidiOptions);
+    connect(options_, &ops::pageChangeLocked, this, &fMain::setPageChangeLocked);
+    connect(options_, &ops::tempoLimitChanged, this, [this](int, int) { showTempo(); });
+    connect(options_, &ops::syncModeChanged, this, [this](int mode) {
+        // A clock slave follows the received clock: its own tempo lamp is greyed.
+        lamps_[static_cast<int>(Lamp::Tempo)]->setEnabled(mode != 2);
+    });
+    connect(options_, &ops::snapshotsErased, this, &fMain::ResetPatchList);
+    connect(options_, &ops::backColorChosen, this, [this](const QColor& colour) {
+        settings_.BackColor = colour;
+        applyWindowSettings();
+    });
     chainTimer_.setSingleShot(true);
     connect(&chainTimer_, &QTimer::timeout, this, [this] {
         if (ChainFile.isEmpty())
@@ -102,16 +115,18 @@ void fMain::MDIForm_Load(const QString& commandLine) {
     bool cpuMeterOn = false;
     {
         std::lock_guard lock(engine_.mutex);
-        applyEngineSettings();
         Utilities& u = engine_.utilities;
         u.CpuMeterOn = cpuMeterOn = CPUMeter::available();
         if (cpuMeterOn) engine_.clock.cpuMeter.StartCpuStats();
+        engine_.timers.RanSeed = settings_.RanSeed;
         engine_.ranFunTable.InitFunctionTables();
         engine_.modLists.EdgePages = {0, 1, 2, 3};
-        // The clock and the ports, as the hidden options page loads: devices first, then the clock.
-        engine_.midiOut.ListMidiOutDevices(noSavedPorts ? nullptr : portStore_.get());
-        engine_.midiIn.ListMidiInDevices(noSavedPorts ? nullptr : portStore_.get());
-        engine_.clock.Initialize_Timers();
+    }
+    // The hidden Options window owns the options, the device lists and the clock: its loading starts it.
+    options_->Form_Load(settings_, noSavedPorts, LargeFonts);
+    {
+        std::lock_guard lock(engine_.mutex);
+        Utilities& u = engine_.utilities;
         engine_.midiIn.OpenMidiInputs();
         engine_.modLists.BuildSortedNameList();
         Snapshots::doPatchAuto(engine_);
@@ -131,8 +146,9 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         CurrentDirectory = DirectoryOfPath(QFileInfo(commandLine).absoluteFilePath());
     }
     SetCurrentDir(CurrentDirectory);
-    if (LargeFonts && !(settings_.SysFlags & SysFlag::FontWarningOff))
+    if (LargeFonts && !(settings_.SysFlags & SysFlag::NoFontMsg))
         QMessageBox::warning(this, QString::fromLatin1(kProgramTitle), kLargeFontWarning);
+    options_->setStartingUp(false);
     std::lock_guard lock(engine_.mutex);
     engine_.utilities.SaveWarning = true;
 }
@@ -144,31 +160,6 @@ void fMain::applyWindowSettings() {
     QPalette pal = desktop_->palette();
     pal.setColor(QPalette::Window, settings_.BackColor.isValid() ? settings_.BackColor : QColor(0x80, 0x80, 0x80));
     desktop_->setPalette(pal);
-}
-
-// Settings kept by the engine: the clock's, the ports' and MIDI input's. Engine lock held.
-void fMain::applyEngineSettings() {
-    Timers& t = engine_.timers;
-    t.Latency = std::clamp<std::int32_t>(settings_.Latency, 0, 1000);
-    t.WholeDelay = std::max<std::int16_t>(settings_.WholeDelay, 0);
-    t.RanSeed = settings_.RanSeed;
-    t.SysFlags = static_cast<std::int32_t>(settings_.SysFlags);
-    engine_.xtras.GridSnapOn = t.SysFlags & SysFlag::AutoAlign;
-    engine_.midiIn.RunPrgChg = settings_.RunPrgChg != 0;
-    engine_.midiIn.RunPrgChgChan = clampChannelSlot(settings_.RunPrgChgChan);
-    for (int p = 0; p < kMidiPorts; ++p) engine_.midiOut.MIDIFlags[p] = static_cast<std::int32_t>(settings_.MIDIFlags[p]);
-}
-
-void fMain::gatherEngineSettings() {
-    std::lock_guard lock(engine_.mutex);
-    const Timers& t = engine_.timers;
-    settings_.Latency = t.Latency;
-    settings_.WholeDelay = t.WholeDelay;
-    settings_.RanSeed = t.RanSeed;
-    settings_.SysFlags = static_cast<std::uint32_t>(t.SysFlags);
-    settings_.RunPrgChg = engine_.midiIn.RunPrgChg ? 1 : 0;
-    settings_.RunPrgChgChan = engine_.midiIn.RunPrgChgChan;
-    for (int p = 0; p < kMidiPorts; ++p) settings_.MIDIFlags[p] = static_cast<std::uint32_t>(engine_.midiOut.MIDIFlags[p]);
 }
 
 // ---- menus -------------------------------------------------------------------------------------
@@ -198,7 +189,8 @@ void fMain::buildMenus() {
     modulesMenu_ = buildModulesMenu();
     menuBar()->addMenu(modulesMenu_);
     // The Options window and the user-function editor come with their own work.
-    menuBar()->addAction(QStringLiteral("&Options"))->setEnabled(false);
+    menuBar()->addAction(QStringLiteral("&Options"), this, [this] { options_->setVisible(!options_->isVisible()); });
+    // The user-function editor comes with the user-function language.
     menuBar()->addAction(QStringLiteral("&UF-Prog"))->setEnabled(false);
     mapMenu_ = menuBar()->addAction(QStringLiteral("M&ap"));
     connect(mapMenu_, &QAction::triggered, this, [this] {
@@ -277,7 +269,7 @@ void fMain::onKey(int keyCode, int shift, bool down) {
         bus[Source::KeyChar] = static_cast<std::uint8_t>(keyCode & 127);
         bus[Source::KeyCtrl] = static_cast<std::uint8_t>(shift & 127);
         bus[Source::KeyDown] = static_cast<std::uint8_t>(std::min(bus[Source::KeyDown] + 1, 127));
-        const bool keybdPages = engine_.timers.SysFlags & SysFlag::FnKeyPages;
+        const bool keybdPages = engine_.timers.SysFlags & SysFlag::KeybdPages;
         if (!pageChangeLocked_ && keybdPages && keyCode >= 112 && keyCode <= 123) page = keyCode - 112;
     }
     if (page >= 0) NewDisplayLevel(page);
@@ -321,14 +313,12 @@ void fMain::closeEvent(QCloseEvent* event) {
         std::lock_guard lock(engine_.mutex);
         engine_.clock.ShutdownStopTimers();
         engine_.modLists.Closing = true;
-        if (!PrevInstanceFlag) {
-            engine_.midiOut.SaveMidiOutPorts(*portStore_);
-            engine_.midiIn.SaveMidiInPorts(*portStore_);
-        }
     }
     moduleMap_->hide();
     saveHSortKeys();
-    gatherEngineSettings();
+    // Saves the port choices and lets queued output leave.
+    if (!PrevInstanceFlag) options_->Form_Unload();
+    options_->storeOptions(settings_);
     settings_.CurrentDir = CurrentDirectory;
     const bool minimised = windowState() & Qt::WindowMinimized;
     if (!minimised) {

@@ -24,8 +24,8 @@ class Desktop;
 class Engine;
 class EngineBridge;
 class Led;
-class QtSettingsStore;
 class fModMap;
+class ops;
 
 // The main window: menus, the toolbar strip with snapshot, tempo, lamp and page controls, and the desktop
 // on which the module panels live. Its public operations are the ones every other window calls.
@@ -94,8 +94,6 @@ private:
     void buildTransportControls(class QToolBar* bar);
     void buildPageControls(class QToolBar* bar);
     void applyWindowSettings();
-    void applyEngineSettings();
-    void gatherEngineSettings();
     void installFileHooks();
     void onDesktopPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint twips, QPoint global);
     void onKey(int keyCode, int shift, bool down);
@@ -116,11 +114,11 @@ private:
 
     Engine& engine_;
     QSettings& store_;
-    std::unique_ptr<QtSettingsStore> portStore_;
     ProgramSettings settings_;
     Desktop* desktop_;
     EngineBridge* bridge_;
     fModMap* moduleMap_ = nullptr;
+    ops* options_ = nullptr;  // the Options window: hidden, loaded for the whole run
     std::unique_ptr<CMRU> recentFiles_;
     QMenu* modulesMenu_ = nullptr;
     QAction* mapMenu_ = nullptr;

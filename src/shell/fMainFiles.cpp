@@ -18,6 +18,7 @@
 #include "files/PatchWriter.h"
 #include "gui/Desktop.h"
 #include "gui/fModMap.h"
+#include "gui/ops.h"
 #include "platform/Paths.h"
 #include "shell/CMRU.h"
 #include "shell/Version.h"
@@ -76,7 +77,10 @@ void fMain::installFileHooks() {
         engine_.settings.MainHeight = height() * kTwipsPerPixel;
     };
     // The loaded tempo reaches the clock at once; the window shows it when the load is done.
-    engine_.fileHooks.applySettings = [this] { engine_.clock.UpdateTimerTick(); };
+    engine_.fileHooks.applySettings = [this] {
+        engine_.clock.UpdateTimerTick();
+        options_->patchSettingsApplied();
+    };
 }
 
 void fMain::setCaption() {
@@ -134,13 +138,11 @@ void fMain::mnuFileNew_Click() {
         u.PatchFileName.clear();
         u.LastModifier.clear();
         u.PatchAuthor.clear();
-        // A new patch carries no locks.
-        engine_.settings.locks = {};
-        engine_.xtras.LockModules = false;
         Snapshots::doPatchAuto(engine_);
         u.SetModified(false);
     }
-    setPageChangeLocked(false);
+    // A new patch carries no locks.
+    options_->clearPageLocks();
     ResetPatchList();
     setCaption();
     moduleMap_->UpdateNewPage();

@@ -1,8 +1,11 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, the connect,
-// status and channel dialogs and the module map into picture files, without a display, for
-// scripts/screenshot.sh. Usage: panel_preview <folder>
+// status and channel dialogs, the module map and the Options window into picture files, without a
+// display, for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <mutex>
 #include <QStyleFactory>
 
 #include "gui/Desktop.h"
@@ -10,12 +13,15 @@
 #include "gui/fChannel.h"
 #include "gui/fModMap.h"
 #include "gui/fModStatus.h"
+#include "gui/ops.h"
 #include "gui/widgets/Knob.h"
 #include "gui/widgets/LampRow.h"
 #include "gui/widgets/Led.h"
 #include "modules/Catalog.h"
 #include "modules/patterns/frmGatex.h"
 #include "modules/steps/frmStep.h"
+#include "platform/LoopbackMidiBackend.h"
+#include "shell/ProgramSettings.h"
 #include "support/TestPanels.h"
 
 namespace veltmark::test {
@@ -146,6 +152,23 @@ int run(const QDir& folder) {
     fModMap map(engine, desktop);
     save(map, folder, QStringLiteral("map.png"));
     saveSequencers(folder);
+
+    // The Options window over in-memory devices, with settings of its own so no real ones are touched.
+    auto backend = std::make_unique<LoopbackMidiBackend>();
+    for (const char* device : {"Synth Module", "Drum Machine", "Sampler"}) backend->addDevice(device);
+    {
+        std::lock_guard lock(engine.mutex);
+        engine.setMidiBackend(std::move(backend));
+    }
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath(QStringLiteral("veltmark.ini")), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Settings/MidiOutPort0"), QStringLiteral("Synth Module"));
+    settings.setValue(QStringLiteral("Settings/MidiInPort0"), QStringLiteral("Drum Machine"));
+    ProgramSettings stored;
+    ops options(engine, settings);
+    options.Form_Load(stored, false, false);
+    save(options, folder, QStringLiteral("options.png"));
+    options.Form_Unload();
     return 0;
 }
 
