@@ -93,7 +93,9 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
             OpenFile(ChainFile);
     });
     qApp->installEventFilter(this);
-    resize(kMainWidthTwips / kTwipsPerPixel, kMainHeightTwips / kTwipsPerPixel);
+    // The designed size, widened where a modern font needs more room for the whole toolbar strip.
+    const int stripWidth = findChild<QToolBar*>()->sizeHint().width() + 8;
+    resize(std::max(kMainWidthTwips / kTwipsPerPixel, stripWidth), kMainHeightTwips / kTwipsPerPixel);
     captionPrefix_ = QStringLiteral("%1 v%2.%3   ").arg(QString::fromLatin1(kProgramTitle)).arg(kVersionMajor).arg(kVersionMinor);
     setCaption();
 }
