@@ -29,6 +29,10 @@ public:
     virtual void Form_Load() {}
     // Called once by Create, last: writes the type's defaults into every snapshot of the new record.
     virtual void SetSnapshotDefaults() {}
+    // Called just before the instance stops acting: before it is removed (deleted, or cleared with the
+    // patch) and before it is disabled. An instance that left something sounding outside the engine, such
+    // as a held MIDI note, ends it here, so that nothing hangs once the instance no longer updates.
+    virtual void Silence() {}
     // One update: read the inputs at their cached addresses, compute, write the output when it changed.
     // The tick calls it only for live instances, and only for enabled ones unless the type says otherwise
     // (see UpdatesWhileOff).

@@ -17,10 +17,9 @@ void applyModuleStatus(Engine& engine, TypeId id, int index, const ModuleStatus&
     }
     ModuleRecordHead& head = type->head(index);
     const std::int16_t priority = NibbleMap(status.option);
-    const std::int16_t on = status.enabled ? -1 : 0;
-    if (head.Priority == priority && head.On == on) return;
+    const bool enabledChanged = type->SetEnabled(index, status.enabled);
+    if (head.Priority == priority && !enabledChanged) return;
     head.Priority = priority;
-    head.On = on;
     engine.utilities.SetModified(true);
 }
 

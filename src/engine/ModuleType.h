@@ -117,6 +117,7 @@ public:
     void Unload(std::int16_t index) override {
         ModLists& lists = engine_.modLists;
         if (lists.Closing || index < 0 || index >= slotCount() || !Recs[index].live()) return;
+        if (Forms[index]) Forms[index]->Silence();
         if (info_.hasValueSource()) {
             lists.RemoveModuleName(Recs[index].ModNum);
             // The record's own number is given back; a lookup by name could miss and free " Off (0)".
@@ -185,6 +186,7 @@ public:
     // Also empties records that a load read but did not turn into instances.
     void ClearAll() override {
         if (!hasInstances_ && Recs.size() == 1) return;
+        forEachLive([](Inst& inst) { inst.Silence(); });
         for (std::size_t i = 0; i < Forms.size(); ++i)
             if (Forms[i]) engine_.observer().instanceRemoved(info_.id, static_cast<int>(i));
         hasInstances_ = false;
@@ -291,11 +293,20 @@ public:
             switch (action) {
             case 0: r.Page = page; break;
             case 1: Unload(static_cast<std::int16_t>(i)); break;
-            case 2: r.On = 0; break;
-            case 3: r.On = -1; break;
+            case 2: SetEnabled(static_cast<int>(i), false); break;
+            case 3: SetEnabled(static_cast<int>(i), true); break;
             }
             if (action >= 2) engine_.observer().instanceChanged(info_.id, static_cast<int>(i));
         }
+    }
+
+    bool SetEnabled(int index, bool on) override {
+        if (index < 0 || index >= slotCount() || !Recs[index].live()) return false;
+        const std::int16_t value = on ? -1 : 0;
+        if (Recs[index].On == value) return false;
+        if (!on && Forms[index]) Forms[index]->Silence();
+        Recs[index].On = value;
+        return true;
     }
 
 private:

@@ -58,6 +58,10 @@ public:
     virtual std::int16_t MapList(std::vector<std::string>& names, std::vector<std::int16_t>& pages) = 0;
     // Module map actions on the instances with this name: 0 move to page, 1 delete, 2 disable, 3 enable.
     virtual void MapAct(std::string_view name, std::int16_t action, std::int16_t page) = 0;
+    // Enables or disables the live instance `index`; an instance being disabled is silenced first. The one
+    // road to a change of On for the enable switch, the status dialog and the module map. True when the
+    // state changed; marking the patch changed is the caller's business.
+    virtual bool SetEnabled(int index, bool on) = 0;
 
     // For the windows and the file code: the type's slots and their live state.
     virtual bool HasInstances() const = 0;

@@ -253,10 +253,7 @@ void PanelBase::statusClicked() {
 
 void PanelBase::enableClicked(bool pressedIn) {
     withInstance([&](ModuleInstance&) {
-        const std::int16_t on = pressedIn ? 0 : -1;
-        if (head().On == on) return;
-        head().On = on;
-        engine_.utilities.SetModified(true);
+        if (engine_.type(type_)->SetEnabled(index_, !pressedIn)) engine_.utilities.SetModified(true);
     });
     refresh();
 }

@@ -3,6 +3,10 @@
 #include "gui/PanelBase.h"
 #include "modules/patterns/frmGatex.h"
 #include "modules/steps/frmStep.h"
+#include "modules/midi/frmMIDIChan.h"
+#include "modules/midi/frmMIDIKey.h"
+#include "modules/midi/frmMIDITone.h"
+#include "modules/midi/frmMIDIVoice.h"
 
 namespace veltmark {
 
@@ -18,6 +22,10 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::Step16: return new frmStep16(desktop, type, index);
     case TypeId::Step24: return new frmStep24(desktop, type, index);
     case TypeId::Step32: return new frmStep32(desktop, type, index);
+    case TypeId::MIDIChan: return new frmMIDIChan(desktop, type, index);
+    case TypeId::MIDIKey: return new frmMIDIKey(desktop, type, index);
+    case TypeId::MIDITone: return new frmMIDITone(desktop, type, index);
+    case TypeId::MIDIVoice: return new frmMIDIVoice(desktop, type, index);
     default: return new PanelBase(desktop, type, index);
     }
 }

@@ -11,6 +11,10 @@
 #include "modules/clocks/Free.h"
 #include "modules/clocks/Rhythm.h"
 #include "modules/clocks/Stepper.h"
+#include "modules/midi/MIDIChan.h"
+#include "modules/midi/MIDIKey.h"
+#include "modules/midi/MIDITone.h"
+#include "modules/midi/MIDIVoice.h"
 #include "modules/patterns/Gatex.h"
 #include "modules/steps/Step.h"
 
@@ -44,6 +48,10 @@ void installModuleTypes(Engine& engine) {
     add<Step24>(engine, TypeId::Step24);
     add<Step32>(engine, TypeId::Step32);
     add<Stepper>(engine, TypeId::Stepper);
+    add<MIDIChan>(engine, TypeId::MIDIChan);
+    add<MIDIKey>(engine, TypeId::MIDIKey);
+    add<MIDITone>(engine, TypeId::MIDITone);
+    add<MIDIVoice>(engine, TypeId::MIDIVoice);
 }
 
 }  // namespace veltmark

@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 
 #include "gui/Desktop.h"
+#include "gui/PanelCatalog.h"
 #include "gui/bxc.h"
 #include "gui/fChannel.h"
 #include "gui/fModMap.h"
@@ -115,6 +116,42 @@ void saveSequencers(const QDir& folder) {
     save(desktop, folder, QStringLiteral("sequencers.png"));
 }
 
+// The MIDI output panels as a new patch shows them after a few ticks: a note played and a program sent.
+int drawMidiPanels(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    const TypeId types[] = {TypeId::MIDIKey, TypeId::MIDIVoice, TypeId::MIDITone, TypeId::MIDIChan};
+    for (TypeId id : types) engine.type(id)->Create();
+    const auto on = static_cast<std::int16_t>(engine.modLists.findSorted(" On (127)"));
+    for (TypeId id : {TypeId::MIDIKey, TypeId::MIDIVoice, TypeId::MIDITone}) engine.type(id)->instance(0)->connectInput(0, on);
+    TableSet& tuning = engine.tables.Tuning;  // tuning table 0: twelve steps, a semitone apart, no bend
+    tuning.value(0, 127) = 11;
+    for (int j = 0; j < 12; ++j) {
+        tuning.value(0, j) = static_cast<std::uint8_t>(j);
+        tuning.value(0, 64 + j) = 1;
+    }
+    engine.utilities.ProgramNames[0] = "Acoustic Grand Piano";
+    engine.utilities.BankNames[0] = "GM.txt";
+    engine.timers.RunStarted = true;
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(560, 200);
+    QPalette back = desktop.palette();
+    back.setColor(QPalette::Window, QColor(128, 128, 128));
+    desktop.setPalette(back);
+    int left = 8;
+    for (TypeId id : types) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        panel->move(left, 8);
+        panel->refresh();
+        left += panel->width() + 8;
+    }
+    save(desktop, folder, QStringLiteral("midi.png"));
+    return 0;
+}
+
 int run(const QDir& folder) {
     Engine engine;
     auto& div = install<SumType>(engine, TypeId::Div);
@@ -141,6 +178,7 @@ int run(const QDir& folder) {
     place(new SumPanel(desktop, TypeId::Div, 1), QPoint(128, 16));
     place(new LevelPanel(desktop, TypeId::Value, 0), QPoint(16, 96));
     save(desktop, folder, QStringLiteral("desktop.png"));
+    if (int failed = drawMidiPanels(folder)) return failed;
 
     bxc connect(engine, nullptr);
     connect.setWindowTitle(QStringLiteral("Connect: Div-1 Divisor"));
