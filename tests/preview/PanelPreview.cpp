@@ -1,6 +1,6 @@
-// Draws a desktop with panels of the test types, one with the step and pattern sequencers, the connect,
-// status and channel dialogs, the module map and the Options window into picture files, without a
-// display, for scripts/screenshot.sh. Usage: panel_preview <folder>
+// Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
+// clock panels, one with the MIDI panels, the connect, status and channel dialogs, the module map and the
+// Options window into picture files, without a display, for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -23,6 +23,15 @@
 #include "modules/steps/frmStep.h"
 #include "platform/LoopbackMidiBackend.h"
 #include "shell/ProgramSettings.h"
+#include "modules/clocks/Arpeg.h"
+#include "modules/clocks/Ball.h"
+#include "modules/clocks/BallCtrl.h"
+#include "modules/clocks/Clock.h"
+#include "modules/clocks/Counter.h"
+#include "modules/clocks/Free.h"
+#include "modules/clocks/Rhythm.h"
+#include "modules/clocks/Stepper.h"
+#include "gui/PanelCatalog.h"
 #include "support/TestPanels.h"
 
 namespace veltmark::test {
@@ -59,15 +68,15 @@ private:
     int level_ = 0;
 };
 
+QPalette desktopPalette(QPalette p) {
+    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    return p;
+}
+
 void save(QWidget& w, const QDir& folder, const QString& name) {
     w.show();
     QApplication::processEvents();
     w.grab().save(folder.filePath(name));
-}
-
-QPalette desktopPalette(QPalette p) {
-    p.setColor(QPalette::Window, QColor(128, 128, 128));
-    return p;
 }
 
 // Every step and pattern sequencer, one above the other, with values, steps and a stage other than 0.
@@ -152,6 +161,69 @@ int drawMidiPanels(const QDir& folder) {
     return 0;
 }
 
+// Every clock panel, in the middle of its work: gates up, counts and steps running, rows drawn, the ball
+// in flight, and the marked duration labels.
+void saveClocks(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    auto make = [&]<class Type>(TypeId id) -> auto& {
+        auto& type = dynamic_cast<Type&>(*engine.type(id));
+        type.Create();
+        return *type.at(0);
+    };
+    auto source = [&](const char* name) { return static_cast<std::int16_t>(engine.modLists.findSorted(name)); };
+
+    ClockInstance& clock = make.operator()<Clock>(TypeId::Clock);
+    StepperInstance& stepper = make.operator()<Stepper>(TypeId::Stepper);
+    CounterInstance& counter = make.operator()<Counter>(TypeId::Counter);
+    FreeInstance& free = make.operator()<Free>(TypeId::Free);
+    ArpegInstance& arpeg = make.operator()<Arpeg>(TypeId::Arpeg);
+    RhythmInstance& rhythm = make.operator()<Rhythm>(TypeId::Rhythm);
+    BallInstance& ball = make.operator()<Ball>(TypeId::Ball);
+    BallCtrlInstance& ctrl = make.operator()<BallCtrl>(TypeId::BallCtrl);
+    free.connectInput(FreeInstance::kDuration, source("~  24"));
+    rhythm.connectInput(RhythmInstance::kDuration, source("~ Turbo"));
+    ctrl.connectInput(BallCtrlInstance::kHorizontal, source("~ slider  1"));
+    ctrl.connectInput(BallCtrlInstance::kVertical, source("~ slider  2"));
+    // The first update puts the gates up; the rest of what the panels show is set by hand.
+    engine.modLists.ClockTick();
+    clock.Out = 127;
+    clock.Gate.Duration = 126;
+    stepper.Count = 5;
+    stepper.Mode = DurationMode::Turbo;
+    counter.Count = 3;
+    arpeg.Out = 2;
+    rhythm.Rows.Pattern = {0x11111111, 0x24924924, 0x00FF00F0, 0, 0x55, 0, 0};
+    rhythm.Rows.Length = {16, 12, 32, 32, 8, 32, 32};
+    rhythm.EnableMask = 0b0010111;
+    rhythm.CurStep = {4, 4, 20, 0, 4, 0, 0};
+    rhythm.Out = 0b0010001;
+    rhythm.Mode = DurationMode::Turbo;
+    ball.X = 700;
+    ball.Y = 900;
+    ctrl.BallOut = 4;
+    ctrl.ShownHit = 4;
+
+    Desktop desktop(engine);
+    desktop.resize(560, 250);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    auto place = [&](TypeId id, QPoint at) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        panel->move(at);
+        panel->refresh();
+    };
+    place(TypeId::Clock, QPoint(8, 8));
+    place(TypeId::Stepper, QPoint(114, 8));
+    place(TypeId::Counter, QPoint(220, 8));
+    place(TypeId::Free, QPoint(326, 8));
+    place(TypeId::Arpeg, QPoint(432, 8));
+    place(TypeId::Rhythm, QPoint(8, 136));
+    place(TypeId::Ball, QPoint(312, 136));
+    place(TypeId::BallCtrl, QPoint(432, 136));
+    save(desktop, folder, QStringLiteral("clocks.png"));
+}
+
 int run(const QDir& folder) {
     Engine engine;
     auto& div = install<SumType>(engine, TypeId::Div);
@@ -189,6 +261,7 @@ int run(const QDir& folder) {
     save(channel, folder, QStringLiteral("channel.png"));
     fModMap map(engine, desktop);
     save(map, folder, QStringLiteral("map.png"));
+    saveClocks(folder);
     saveSequencers(folder);
 
     // The Options window over in-memory devices, with settings of its own so no real ones are touched.
