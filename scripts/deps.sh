@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   librtmidi-dev jackd2 libjack-jackd2-dev  # the JACK server runs the MIDI end-to-end tests
   midicsv                                  # an independent reader that checks our recorded MIDI files
+  xdg-utils                                # xdg-mime: the program the desktop opens MIDI files with
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
   clang libclang-rt-14-dev

@@ -9,23 +9,26 @@ namespace veltmark {
 
 inline constexpr int kPlayListSteps = 1000;
 inline constexpr int kFloatingSliders = 16;
+// What every slot of a cleared play list stores: 7, a step of 8 measures.
+inline constexpr std::int16_t kClearedStepMeasures = 7;
 
 // The play list of the composer: step k recalls snapshot SongSnapshot[k] for SongMeasures[k] + 1 measures.
-// Slots above SongSteps keep what they hold and are saved with the patch.
+// Slots above SongSteps keep what they hold and are saved with the patch. A new list is the cleared one:
+// one step of snapshot 0, every slot storing 8 measures.
 struct PlayList {
     std::array<std::uint8_t, kPlayListSteps> SongSnapshot{};
-    std::array<std::int16_t, kPlayListSteps> SongMeasures{};
+    std::array<std::int16_t, kPlayListSteps> SongMeasures = [] {
+        std::array<std::int16_t, kPlayListSteps> m{};
+        m.fill(kClearedStepMeasures);
+        return m;
+    }();
     std::int16_t SongSteps = 0;  // index of the last step
     std::int16_t SongEnd = 0;    // End and Begin marker steps
     std::int16_t SongBegin = 0;
     std::int16_t SongStep = 0;   // the step playing
 
     // A list of one step: every slot recalls snapshot 0 for 8 measures.
-    void ClearPlayList() {
-        SongSnapshot.fill(0);
-        SongMeasures.fill(7);
-        SongSteps = SongEnd = SongBegin = SongStep = 0;
-    }
+    void ClearPlayList() { *this = PlayList{}; }
 };
 
 // The sixteen floating sliders ("~ slider  1" .. "~ slider 16") and their MIDI settings.

@@ -9,6 +9,9 @@
 
 #include "engine/Engine.h"
 #include "modules/Catalog.h"
+#include "platform/DataFolders.h"
+#include "platform/RtMidiBackend.h"
+#include "platform/XtrnAPI.h"
 #include "shell/fMain.h"
 #include "shell/frmSplash.h"
 
@@ -35,6 +38,9 @@ int Main(int argc, char* argv[]) {
 
     QSettings settings;
     Engine engine;
+    engine.folders = DataFolders::standard();
+    engine.utilities.DataFolderWritable = XtrnAPI::CheckProgramDrive(engine.folders.program);
+    engine.setMidiBackend(std::make_unique<RtMidiBackend>());
     installModuleTypes(engine);
     fMain window(engine, settings);
     window.PrevInstanceFlag = previousInstance;

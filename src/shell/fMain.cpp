@@ -23,6 +23,8 @@
 #include "gui/EngineBridge.h"
 #include "gui/fModMap.h"
 #include "gui/ops.h"
+#include "shell/Composer.h"
+#include "shell/fcp.h"
 #include "gui/widgets/Led.h"
 #include "modules/steps/HSortTable.h"
 #include "platform/CPUMeter.h"
@@ -58,6 +60,15 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
     buildToolbar();
     moduleMap_ = new fModMap(engine_, *desktop_, this);
     options_ = new ops(engine_, store_, this);
+    composer_ = new Composer(engine_, this);
+    sliders_ = new fcp(engine_, this);
+    composer_->runStopPressed = [this] { return runStop_->isChecked(); };
+    connect(composer_, &Composer::switchedOn, this, [this](bool on) {
+        composerButton_->setChecked(on);
+        runStop_->setEnabled(!on);
+    });
+    connect(slidersButton_, &QAction::toggled, sliders_, &QWidget::setVisible);
+    connect(sliders_, &fcp::closed, this, [this] { slidersButton_->setChecked(false); });
     {
         std::lock_guard lock(engine_.mutex);
         engine_.setObserver(bridge_);
@@ -80,7 +91,12 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
         // A clock slave follows the received clock: its own tempo lamp is greyed.
         lamps_[static_cast<int>(Lamp::Tempo)]->setEnabled(mode != 2);
     });
-    connect(options_, &ops::snapshotsErased, this, &fMain::ResetPatchList);
+    connect(options_, &ops::programChangeSnapshotsChanged, this, [this](bool on) { composerButton_->setEnabled(!on); });
+    connect(options_, &ops::erasingSnapshots, composer_, &Composer::ComposerOffTempIf);
+    connect(options_, &ops::snapshotsErased, this, [this] {
+        ResetPatchList();
+        composer_->ComposerOnIf();
+    });
     connect(options_, &ops::backColorChosen, this, [this](const QColor& colour) {
         settings_.BackColor = colour;
         applyWindowSettings();
@@ -112,6 +128,7 @@ void fMain::MDIForm_Load(const QString& commandLine) {
     settings_ = ProgramSettings::read(store_, programFolder_);
     applyWindowSettings();
     CurrentDirectory = settings_.CurrentDir;
+    composer_->setCustomPlayers(settings_.FilePlayers[1], settings_.FilePlayers[2]);
     // "-m" alone starts with every port on "None Selected"; anything else names a module file.
     const bool noSavedPorts = commandLine == QStringLiteral("-m");
     bool cpuMeterOn = false;
@@ -148,6 +165,7 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         CurrentDirectory = DirectoryOfPath(QFileInfo(commandLine).absoluteFilePath());
     }
     SetCurrentDir(CurrentDirectory);
+    composer_->ComposerOff();
     if (LargeFonts && !(settings_.SysFlags & SysFlag::NoFontMsg))
         QMessageBox::warning(this, QString::fromLatin1(kProgramTitle), kLargeFontWarning);
     options_->setStartingUp(false);
@@ -321,6 +339,7 @@ void fMain::closeEvent(QCloseEvent* event) {
     // Saves the port choices and lets queued output leave.
     if (!PrevInstanceFlag) options_->Form_Unload();
     options_->storeOptions(settings_);
+    for (int i = 1; i <= 2; ++i) settings_.FilePlayers[i] = composer_->customPlayer(i);
     settings_.CurrentDir = CurrentDirectory;
     const bool minimised = windowState() & Qt::WindowMinimized;
     if (!minimised) {

@@ -24,7 +24,9 @@ class Desktop;
 class Engine;
 class EngineBridge;
 class Led;
+class Composer;
 class fModMap;
+class fcp;
 class ops;
 
 // The main window: menus, the toolbar strip with snapshot, tempo, lamp and page controls, and the desktop
@@ -102,6 +104,7 @@ private:
     void iLedSave_Click();
     void allNotesOffToggled(bool pressed);
     void runStopToggled(bool pressed);
+    void composerClicked();
     void showTempo();
     void showMessage(const QString& text);
     void setCaption();
@@ -119,6 +122,8 @@ private:
     EngineBridge* bridge_;
     fModMap* moduleMap_ = nullptr;
     ops* options_ = nullptr;  // the Options window: hidden, loaded for the whole run
+    Composer* composer_ = nullptr;  // the play list
+    fcp* sliders_ = nullptr;        // the floating sliders
     std::unique_ptr<CMRU> recentFiles_;
     QMenu* modulesMenu_ = nullptr;
     QAction* mapMenu_ = nullptr;
@@ -133,6 +138,8 @@ private:
     std::array<Led*, 4> lamps_{};         // by Lamp: tempo, timing, MIDI out, MIDI in
     QAction* allNotesOff_ = nullptr;      // MISC06
     QAction* runStop_ = nullptr;          // Forward
+    QAction* composerButton_ = nullptr;   // MISC31
+    QAction* slidersButton_ = nullptr;    // VOLUME02
     std::array<QToolButton*, 4> pageButtons_{};
     QToolButton* bankButton_ = nullptr;
     QToolButton* flipButton_ = nullptr;

@@ -19,6 +19,8 @@
 #include "gui/Desktop.h"
 #include "gui/fModMap.h"
 #include "gui/ops.h"
+#include "shell/Composer.h"
+#include "shell/fcp.h"
 #include "platform/Paths.h"
 #include "shell/CMRU.h"
 #include "shell/Version.h"
@@ -99,6 +101,7 @@ void fMain::setCaption() {
 
 void fMain::OpenFile(const QString& fname) {
     if (fname.isEmpty() || !QFileInfo(fname).isFile()) return;
+    composer_->ComposerOffTempIf();
     bool running = false;
     int page = 0;
     std::int32_t width = 0, height = 0;
@@ -123,10 +126,13 @@ void fMain::OpenFile(const QString& fname) {
         runStop_->setChecked(running);
     }
     setCaption();
+    sliders_->LoadFromPatch();
+    composer_->ComposerOnIf();
     moduleMap_->UpdateNewPage();
 }
 
 void fMain::mnuFileNew_Click() {
+    composer_->ComposerOff();
     if (!CheckSaveChanges(true)) return;
     {
         const ClockPause pause(engine_);
@@ -144,11 +150,13 @@ void fMain::mnuFileNew_Click() {
     // A new patch carries no locks.
     options_->clearPageLocks();
     ResetPatchList();
+    sliders_->LoadFromPatch();
     setCaption();
     moduleMap_->UpdateNewPage();
 }
 
 void fMain::mnuFileOpen_Click() {
+    composer_->ComposerOffTempIf();
     const ClockPause pause(engine_);
     if (!CheckSaveChanges(true)) return;
     const QString current = fileName(engine_);
@@ -205,6 +213,7 @@ bool fMain::savePatch() {
 }
 
 void fMain::mnuTuningTable_Click() {
+    composer_->ComposerOffTempIf();
     static QString lastTuningFile;  // the dialog starts at the file chosen last
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Tuning Table"), lastTuningFile,
                                                       QStringLiteral("Tuning Table (*.pbt)"));

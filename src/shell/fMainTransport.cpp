@@ -15,6 +15,7 @@
 #include "engine/Snapshots.h"
 #include "engine/SystemSources.h"
 #include "gui/widgets/Led.h"
+#include "shell/Composer.h"
 #include "shell/Version.h"
 #include "shell/fMain.h"
 
@@ -60,11 +61,20 @@ void fMain::buildToolbar() {
     bar->addAction(st->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"), this, &fMain::mnuFileOpen_Click);
     bar->addAction(st->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"), this, &fMain::mnuFileSave_Click);
     bar->addAction(st->standardIcon(QStyle::SP_DialogHelpButton), QStringLiteral("Help"), this, &fMain::doMainHelp);
+    composerButton_ = bar->addAction(st->standardIcon(QStyle::SP_MediaSeekForward),
+                                     QStringLiteral("Play Composer / Make MIDI File"), this, &fMain::composerClicked);
+    composerButton_->setCheckable(true);
     bar->addSeparator();
-    bar->addAction(st->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("New Snapshot"), this,
-                   &fMain::StoreNewSnapshot);
-    bar->addAction(st->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Update Snapshot"), this,
-                   &fMain::StoreCurrentSnapshot);
+    bar->addAction(st->standardIcon(QStyle::SP_FileDialogNewFolder), QStringLiteral("New Snapshot"), this, [this] {
+        composer_->ComposerOffTempIf();
+        StoreNewSnapshot();
+        composer_->ComposerOnIf();
+    });
+    bar->addAction(st->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Update Snapshot"), this, [this] {
+        composer_->ComposerOffTempIf();
+        StoreCurrentSnapshot();
+        composer_->ComposerOnIf();
+    });
 
     snapshotUpDown_ = new QSpinBox(bar);
     snapshotUpDown_->setToolTip(QStringLiteral("Next/Previous Snapshot"));
@@ -151,6 +161,8 @@ void fMain::buildTransportControls(QToolBar* bar) {
     runStop_ = bar->addAction(st->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Run/Stop"));
     runStop_->setCheckable(true);
     connect(runStop_, &QAction::toggled, this, &fMain::runStopToggled);
+    slidersButton_ = bar->addAction(st->standardIcon(QStyle::SP_TitleBarUnshadeButton), QStringLiteral("Floating Control"));
+    slidersButton_->setCheckable(true);
 }
 
 // ---- tempo -------------------------------------------------------------------------------------
@@ -278,6 +290,22 @@ void fMain::runStopToggled(bool pressed) {
             engine_.timers.ResetPending = true;
     }
     engine_.midiOut.SendMidiRemote(pressed ? Source::Begin : Source::Stop);
+}
+
+// Switching the composer stores snapshot 0 but is no change of the patch the user would be asked about.
+void fMain::composerClicked() {
+    bool changed = false;
+    {
+        std::lock_guard lock(engine_.mutex);
+        changed = engine_.utilities.PatchChanged;
+    }
+    {
+        const QSignalBlocker block(composerButton_);
+        composerButton_->setChecked(composer_->ComposerIsOn());
+    }
+    composer_->ComposerOnOff();
+    std::lock_guard lock(engine_.mutex);
+    engine_.utilities.SetModified(changed);
 }
 
 void fMain::onLamp(Lamp lamp, bool on) { lamps_[static_cast<int>(lamp)]->setLit(on); }
