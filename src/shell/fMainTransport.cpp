@@ -150,6 +150,7 @@ void fMain::buildTransportControls(QToolBar* bar) {
     for (int i = 0; i < 4; ++i) {
         lamps_[i] = new Led(lampBox, kLamps[i].lit.darker(350), kLamps[i].lit);
         lamps_[i]->setToolTip(QString::fromLatin1(kLamps[i].tip));
+        lamps_[i]->setFixedSize(10, 10);
         lampGrid->addWidget(lamps_[i], i % 2, i / 2);
     }
     bar->addWidget(lampBox);
