@@ -113,7 +113,7 @@ void PanelBase::refresh() {
     sources_.resize(inputs_.size());
     const bool live = withInstance([this](ModuleInstance& instance) {
         const ModuleRecordHead& h = head();
-        shownName_ = h.Name;
+        shownName_ = panelName(h);
         on_ = h.On != 0;
         image_ = statusForm_ == StatusForm::Dialog ? statusImage(h) : 0;
         const std::vector<std::string>& names = engine_.modLists.SortedNames;
@@ -232,7 +232,7 @@ void PanelBase::statusClicked() {
     QString name;
     if (!withInstance([&](ModuleInstance&) {
             current = currentStatus(head());
-            name = QString::fromStdString(head().Name);
+            name = QString::fromStdString(panelName(head()));
         }))
         return;
 
@@ -260,7 +260,7 @@ void PanelBase::enableClicked(bool pressedIn) {
 
 std::optional<std::int16_t> PanelBase::askChannel(int slot) {
     QString name;
-    if (!withInstance([&](ModuleInstance&) { name = QString::fromStdString(head().Name); })) return std::nullopt;
+    if (!withInstance([&](ModuleInstance&) { name = QString::fromStdString(panelName(head())); })) return std::nullopt;
     QPointer<PanelBase> self(this);
     std::optional<std::int16_t> chosen = fChannel::ask(slot, name, mapToGlobal(QPoint(0, 0)), window());
     if (!self) return std::nullopt;

@@ -76,6 +76,9 @@ protected:
     virtual void readInstance(ModuleInstance& instance);
     // Called by refresh after the lock is released: show what readInstance copied.
     virtual void showInstance();
+    // The name the panel shows and hands to its dialogs and its delete question: the instance's name,
+    // unless the family labels its panels otherwise. Engine lock held.
+    virtual std::string panelName(const ModuleRecordHead& head) const { return head.Name; }
 
     // ---- acting on the instance ----
     // Runs f(instance) with the engine lock held when the instance this panel was made for still lives;

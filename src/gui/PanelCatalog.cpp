@@ -11,8 +11,14 @@
 #include "modules/clocks/frmStepper.h"
 #include "modules/patterns/frmGatex.h"
 #include "modules/steps/frmStep.h"
+#include "modules/midi/frmMIDICCIn.h"
 #include "modules/midi/frmMIDIChan.h"
 #include "modules/midi/frmMIDIKey.h"
+#include "modules/midi/frmMIDIKeyNum.h"
+#include "modules/midi/frmMIDIKeyVel.h"
+#include "modules/midi/frmMIDIPBIn.h"
+#include "modules/midi/frmMIDIPCIn.h"
+#include "modules/midi/frmMIDIPPIn.h"
 #include "modules/midi/frmMIDITone.h"
 #include "modules/midi/frmMIDIVoice.h"
 
@@ -42,6 +48,12 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::MIDIKey: return new frmMIDIKey(desktop, type, index);
     case TypeId::MIDITone: return new frmMIDITone(desktop, type, index);
     case TypeId::MIDIVoice: return new frmMIDIVoice(desktop, type, index);
+    case TypeId::MIDICCIn: return new frmMIDICCIn(desktop, type, index);
+    case TypeId::MIDIPPIn: return new frmMIDIPPIn(desktop, type, index);
+    case TypeId::MIDIPCIn: return new frmMIDIPCIn(desktop, type, index);
+    case TypeId::MIDIPBIn: return new frmMIDIPBIn(desktop, type, index);
+    case TypeId::MIDIKeyNum: return new frmMIDIKeyNum(desktop, type, index);
+    case TypeId::MIDIKeyVel: return new frmMIDIKeyVel(desktop, type, index);
     default: return new PanelBase(desktop, type, index);
     }
 }

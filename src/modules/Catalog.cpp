@@ -11,8 +11,14 @@
 #include "modules/clocks/Free.h"
 #include "modules/clocks/Rhythm.h"
 #include "modules/clocks/Stepper.h"
+#include "modules/midi/MIDICCIn.h"
 #include "modules/midi/MIDIChan.h"
 #include "modules/midi/MIDIKey.h"
+#include "modules/midi/MIDIKeyNum.h"
+#include "modules/midi/MIDIKeyVel.h"
+#include "modules/midi/MIDIPBIn.h"
+#include "modules/midi/MIDIPCIn.h"
+#include "modules/midi/MIDIPPIn.h"
 #include "modules/midi/MIDITone.h"
 #include "modules/midi/MIDIVoice.h"
 #include "modules/patterns/Gatex.h"
@@ -52,6 +58,12 @@ void installModuleTypes(Engine& engine) {
     add<MIDIKey>(engine, TypeId::MIDIKey);
     add<MIDITone>(engine, TypeId::MIDITone);
     add<MIDIVoice>(engine, TypeId::MIDIVoice);
+    add<MIDICCIn>(engine, TypeId::MIDICCIn);
+    add<MIDIPPIn>(engine, TypeId::MIDIPPIn);
+    add<MIDIPCIn>(engine, TypeId::MIDIPCIn);
+    add<MIDIPBIn>(engine, TypeId::MIDIPBIn);
+    add<MIDIKeyNum>(engine, TypeId::MIDIKeyNum);
+    add<MIDIKeyVel>(engine, TypeId::MIDIKeyVel);
 }
 
 }  // namespace veltmark

@@ -31,6 +31,9 @@
 #include "modules/clocks/Free.h"
 #include "modules/clocks/Rhythm.h"
 #include "modules/clocks/Stepper.h"
+#include "modules/midi/MIDICCIn.h"
+#include "modules/midi/MIDIKeyNum.h"
+#include "modules/midi/MIDIKeyVel.h"
 #include "gui/PanelCatalog.h"
 #include "support/TestPanels.h"
 
@@ -142,20 +145,40 @@ int drawMidiPanels(const QDir& folder) {
     }
     engine.utilities.ProgramNames[0] = "Acoustic Grand Piano";
     engine.utilities.BankNames[0] = "GM.txt";
+    // The input panels below them, each having seen a message: a chord held, the lowest voice shown.
+    const TypeId inputs[] = {TypeId::MIDICCIn, TypeId::MIDIPPIn, TypeId::MIDIPCIn,
+                             TypeId::MIDIPBIn, TypeId::MIDIKeyNum, TypeId::MIDIKeyVel};
+    for (TypeId id : inputs) engine.type(id)->Create();
+    dynamic_cast<MIDIKeyNum&>(*engine.type(TypeId::MIDIKeyNum)).at(0)->setVoice(1);
+    dynamic_cast<MIDIKeyVel&>(*engine.type(TypeId::MIDIKeyVel)).at(0)->setVoice(1);
+    dynamic_cast<MIDICCIn&>(*engine.type(TypeId::MIDICCIn)).at(0)->typeNumber("7");
+    MidiIn& in = engine.midiIn;
+    in.MidiInCC[7 * kChannelSlots] = 100;
+    in.MidiInProgram[0] = 5;
+    in.MidiInHeldMask[0] = 0b111;
+    in.MidiInHeldNote[0] = 60;
+    in.MidiInHeldVelocity[0] = 96;
     engine.timers.RunStarted = true;
     engine.modLists.ClockTick();
 
     Desktop desktop(engine);
-    desktop.resize(560, 200);
+    desktop.resize(560, 290);
     QPalette back = desktop.palette();
     back.setColor(QPalette::Window, QColor(128, 128, 128));
     desktop.setPalette(back);
     int left = 8;
+    int bottom = 0;
     for (TypeId id : types) {
         PanelBase* panel = makePanel(desktop, id, 0);
         panel->move(left, 8);
         panel->refresh();
         left += panel->width() + 8;
+        bottom = std::max(bottom, 8 + panel->height());
+    }
+    for (int k = 0; k < static_cast<int>(std::size(inputs)); ++k) {
+        PanelBase* panel = makePanel(desktop, inputs[k], 0);
+        panel->move(8 + k % 4 * (panel->width() + 8), bottom + 8 + k / 4 * (panel->height() + 8));
+        panel->refresh();
     }
     save(desktop, folder, QStringLiteral("midi.png"));
     return 0;
@@ -206,7 +229,7 @@ void saveClocks(const QDir& folder) {
     ctrl.ShownHit = 4;
 
     Desktop desktop(engine);
-    desktop.resize(560, 250);
+    desktop.resize(560, 290);
     desktop.setPalette(desktopPalette(desktop.palette()));
     auto place = [&](TypeId id, QPoint at) {
         PanelBase* panel = makePanel(desktop, id, 0);

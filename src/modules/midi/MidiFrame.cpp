@@ -38,12 +38,16 @@ void MidiChannelOut::setSlot(int slot) {
     slot_ = next;
 }
 
+void channelChosen(Engine& engine) {
+    engine.midiOut.MidiOutRestart = true;
+    if (engine.timers.SysFlags & SysFlag::ResetModules) engine.timers.ResetPending = true;
+}
+
 void MidiChannelOut::chooseSlot(int slot) {
-    // Set before the note-off that setSlot may send: the reopening drops what the ports still queue, so it
+    // Before the note-off that setSlot may send: the reopening drops what the ports still queue, so it
     // must come first for that note-off to be heard.
-    engine_.midiOut.MidiOutRestart = true;
+    channelChosen(engine_);
     setSlot(slot);
-    if (engine_.timers.SysFlags & SysFlag::ResetModules) engine_.timers.ResetPending = true;
 }
 
 void VoiceSettings::send(MidiChannelOut& out, int program, int pan, int modulation) {

@@ -10,8 +10,13 @@
 #include "engine/SystemSources.h"
 
 // What the MIDI output types share: the start of their records, the channel slot they send on with the
-// track they record into, the note they leave sounding, and the gate that starts and ends their notes.
+// track they record into, the note they leave sounding, and the gate that starts and ends their notes;
+// and what every MIDI type does when its channel is chosen.
 namespace veltmark {
+
+// What follows the channel dialog's OK on any MIDI panel: the output ports reopen before the next message
+// and, with "Reset Modules" on, every module resets.
+void channelChosen(Engine& engine);
 
 // The records of the MIDI output types begin alike: the head, every snapshot's connections (snapshot by
 // snapshot, the inputs in their order), every snapshot's channel slot. A type appends its own fields.
@@ -115,6 +120,8 @@ public:
 
     std::array<InputLink, kInputs> In;
     MidiChannelOut out;
+
+    std::int16_t channelSlot() const { return out.slot(); }
 
     std::span<InputLink> inputLinks() override { return In; }
     // Removed or disabled: a note it left sounding ends.

@@ -53,9 +53,9 @@ QString bank(const Utilities& utilities, int bank);
 // A box of text on a panel that shows a value the way the value boxes do.
 QLabel* makeInfoLabel(QWidget* panel, QRect place);
 
-// The panel base of the MIDI output types, whose instances (Inst) have a channel slot (`out`) and take
-// the channel dialog's choice through chooseChannel: the status icon asks before deleting, the channel
-// button shows the slot ("1 A" .. "16 D") and opens the channel dialog, and the enable switch, pressed in,
+// The panel base of the MIDI types, whose instances (Inst) have a channel slot (channelSlot) and take the
+// channel dialog's choice through chooseChannel: the status icon asks before deleting, the channel button
+// shows the slot ("1 A" .. "16 D") and opens the channel dialog, and the enable switch, pressed in,
 // disables the instance. A family panel adds its inputs and its own controls in its constructor.
 template <class Inst>
 class frmMIDIBase : public PanelOf<Inst> {
@@ -73,10 +73,10 @@ protected:
         this->addInput(connectLabel, tip, MidiLayout::inputPlace(row));
     }
 
-    void addChannelButton() {
+    void addChannelButton(const QString& tip = QStringLiteral("Change MIDI Out Channel & Port")) {
         bChan_ = new QPushButton(QString::fromStdString(channelCaption(0)), this);
         bChan_->setGeometry(MidiLayout::channelPlace());
-        bChan_->setToolTip(QStringLiteral("Change MIDI Out Channel & Port"));
+        bChan_->setToolTip(tip);
         bChan_->setFocusPolicy(Qt::NoFocus);
         QObject::connect(bChan_, &QAbstractButton::clicked, this, [this] { chooseChannel(); });
     }
@@ -104,7 +104,7 @@ protected:
         return button;
     }
 
-    void read(Inst& inst) override { slot_ = inst.out.slot(); }
+    void read(Inst& inst) override { slot_ = inst.channelSlot(); }
     void showInstance() override {
         if (bChan_) bChan_->setText(QString::fromStdString(channelCaption(slot_)));
     }
@@ -112,7 +112,7 @@ protected:
 private:
     void chooseChannel() {
         int slot = 0;
-        if (!this->withModule([&](Inst& inst) { slot = inst.out.slot(); })) return;
+        if (!this->withModule([&](Inst& inst) { slot = inst.channelSlot(); })) return;
         const std::optional<std::int16_t> chosen = this->askChannel(slot);
         if (!chosen) return;
         this->withModule([&](Inst& inst) {
