@@ -61,16 +61,8 @@ struct ClockNotesEndToEndTest : JackFixture {
 
 TEST_F(ClockNotesEndToEndTest, AClockDrivenSequencePlaysEvenlyAtTheSetTempo) {
     const std::string file = writePatch();
-    {
-        std::lock_guard lock(engine.mutex);
-        installModuleTypes(engine);
-        engine.utilities.PatchFileName = file;
-        ASSERT_EQ(LoadPatch(engine), LoadOutcome::Loaded) << (observer.messages.empty() ? "" : observer.messages[0]);
-        settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
-        engine.midiOut.ListMidiOutDevices(&settings);
-        ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
-        engine.clock.StartTimers();
-    }
+    playFile(file);
+    if (HasFatalFailure()) return;
     const double tick = 2500.0 / 200;  // ms at the patch's tempo
     ASSERT_TRUE(waitUntil([&] { return client.inConnected() && client.settle(); }, kArrivalLimit));
     client.clearReceived();

@@ -20,6 +20,8 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "files/PatchReader.h"
+#include "modules/Catalog.h"
 #include "platform/RtMidiBackend.h"
 #include "support/MidiTestHost.h"
 
@@ -141,6 +143,19 @@ struct JackFixture : ::testing::Test {
         engine.setMidiBackend(std::make_unique<RtMidiBackend>("Veltmark"));
         engine.setMidiHost(&host);
         engine.setObserver(&observer);
+    }
+
+    // Loads a module file written by the program, opens output port 0 on the test's client and starts the
+    // clock; the caller checks HasFatalFailure().
+    void playFile(const std::string& file) {
+        std::lock_guard lock(engine.mutex);
+        installModuleTypes(engine);
+        engine.utilities.PatchFileName = file;
+        ASSERT_EQ(LoadPatch(engine), LoadOutcome::Loaded) << (observer.messages.empty() ? "" : observer.messages[0]);
+        settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
+        engine.midiOut.ListMidiOutDevices(&settings);
+        ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
+        engine.clock.StartTimers();
     }
 
     void TearDown() override {

@@ -56,16 +56,8 @@ struct NotesEndToEndTest : JackFixture {
 
 TEST_F(NotesEndToEndTest, ALoadedStepSequencerPlaysItsNotesThroughKeyOutOnTheTick) {
     const std::string file = writePatch();
-    {
-        std::lock_guard lock(engine.mutex);
-        installModuleTypes(engine);
-        engine.utilities.PatchFileName = file;
-        ASSERT_EQ(LoadPatch(engine), LoadOutcome::Loaded) << (observer.messages.empty() ? "" : observer.messages[0]);
-        settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
-        engine.midiOut.ListMidiOutDevices(&settings);
-        ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
-        engine.clock.StartTimers();
-    }
+    playFile(file);
+    if (HasFatalFailure()) return;
     const auto tick = std::chrono::duration<double, std::milli>(2500.0 / engine.timers.ClockTempo);
 
     // The clock's first message reopens the port; a probe makes that happen, until the connection carries.
