@@ -28,6 +28,7 @@
 #include "engine/TableStore.h"
 #include "engine/Timers.h"
 #include "engine/Utilities.h"
+#include "files/TableEditor.h"
 #include "files/UnbuiltRecords.h"
 #include "platform/DataFolders.h"
 
@@ -81,6 +82,7 @@ public:
     MidiHost& midiHost() { return *midiHost_; }
     Xtras xtras;
     TableStore tables;
+    TableEditState tableEdit;  // the table editor's buffers, kept between its openings
     PatchSettings settings;
     PatchFileHooks fileHooks;
     // Records of the types not built into this program, kept from the loaded file for saving back.

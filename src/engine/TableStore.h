@@ -18,6 +18,7 @@ struct TableSet {
     TableSet() { Names.fill(std::string(kTableNameLength, '\0')); }
 
     std::uint8_t& value(int table, int step) { return Values[table * kTableSteps + step]; }
+    std::uint8_t value(int table, int step) const { return Values[table * kTableSteps + step]; }
 
     template <class IO>
     void visit(IO& io) {

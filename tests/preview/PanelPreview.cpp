@@ -1,8 +1,10 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
-// clock panels, one with the MIDI panels, the connect, status and channel dialogs, the module map and the
-// Options window into picture files, without a display, for scripts/screenshot.sh. Usage: panel_preview <folder>
+// clock panels, one with the MIDI panels, the connect, status and channel dialogs, the module map, the
+// Options window and the table editor into picture files, without a display, for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
+#include <cmath>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <mutex>
@@ -15,6 +17,7 @@
 #include "gui/fModMap.h"
 #include "gui/fModStatus.h"
 #include "gui/ops.h"
+#include "files/frmTablaName.h"
 #include "gui/widgets/Knob.h"
 #include "gui/widgets/LampRow.h"
 #include "gui/widgets/Led.h"
@@ -247,6 +250,34 @@ void saveClocks(const QDir& folder) {
     save(desktop, folder, QStringLiteral("clocks.png"));
 }
 
+// The table editor on named tables of a few shapes, two pages highlighted; then on a module's 32 pages,
+// whose unused steps are grey.
+void saveTableEditor(const QDir& folder) {
+    Engine engine;
+    TableSet& t = engine.tables.Tables;
+    const char* names[] = {"Sine", "Ramp Up", "Ramp Down", "Triangle", "Major Scale", "Minor Scale", "Velocity Curve"};
+    for (int p = 0; p < kTables; ++p) t.Names[p] = TableName(p < 7 ? names[p] : "");
+    for (int s = 0; s < kTableSteps; ++s) {
+        t.value(0, s) = static_cast<std::uint8_t>(std::lround(63.5 + 63.5 * std::sin(s * 2 * M_PI / 128)));
+        t.value(1, s) = static_cast<std::uint8_t>(s);
+        t.value(2, s) = static_cast<std::uint8_t>(127 - s);
+        t.value(3, s) = static_cast<std::uint8_t>(s < 64 ? 2 * s : 255 - 2 * s);
+        t.value(6, s) = static_cast<std::uint8_t>(std::lround(127 * std::pow(s / 127.0, 0.6)));
+    }
+    Desktop desktop(engine);
+    frmTablaName store(desktop, 0, nullptr, kTableSteps - 1);
+    auto* list = store.findChild<QListWidget*>(QStringLiteral("List1"));
+    list->item(3)->setSelected(true);
+    save(store, folder, QStringLiteral("table-editor.png"));
+    store.accept();
+
+    TableSet pages = t;
+    for (int p = 0; p < kTables; ++p) pages.Names[p] = TableName("Page " + std::to_string(p + 1));
+    frmTablaName module(desktop, 6, &pages, 31);
+    save(module, folder, QStringLiteral("table-editor-pages.png"));
+    module.accept();
+}
+
 int run(const QDir& folder) {
     Engine engine;
     auto& div = install<SumType>(engine, TypeId::Div);
@@ -286,6 +317,7 @@ int run(const QDir& folder) {
     save(map, folder, QStringLiteral("map.png"));
     saveClocks(folder);
     saveSequencers(folder);
+    saveTableEditor(folder);
 
     // The Options window over in-memory devices, with settings of its own so no real ones are touched.
     auto backend = std::make_unique<LoopbackMidiBackend>();
