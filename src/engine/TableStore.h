@@ -39,23 +39,6 @@ struct TableStore {
     bool TuningFromPatch = false;
     bool BioFromPatch = false;
     bool FunctionsFromPatch = false;
-
-    // Raised when a table file replaces the tables; turned into a notice valid for exactly one tick.
-    bool TablesChangePending = false;
-    bool AllTablesChangePending = false;
-    bool TablesChanged = false;
-    bool AllTablesChanged = false;
-
-    // Called once per tick after the module updates: the notice of the last tick ends, a pending one starts.
-    void turnChangeNotice() {
-        TablesChanged = false;
-        AllTablesChanged = false;
-        if (!TablesChangePending) return;
-        TablesChanged = true;
-        AllTablesChanged = AllTablesChangePending;
-        TablesChangePending = false;
-        AllTablesChangePending = false;
-    }
 };
 
 }  // namespace veltmark

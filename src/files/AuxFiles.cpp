@@ -56,7 +56,13 @@ bool writeTableFile(const std::filesystem::path& path, const TableSet& tables) {
     return replaceFile(path, encodeRecord(tables));
 }
 
-bool LoadTableFile(Engine& engine, const std::filesystem::path& path) { return readTableFile(path, engine.tables.Tables); }
+bool LoadTableFile(Engine& engine, const std::filesystem::path& path) {
+    if (!readTableFile(path, engine.tables.Tables)) return false;
+    // Every table changed: the modules that read them hear it on the next tick.
+    engine.utilities.TablesChangePending = true;
+    engine.utilities.AllTablesChangePending = true;
+    return true;
+}
 
 bool LoadTuningTableFile(Engine& engine, const std::filesystem::path& path) {
     return readTableFile(path, engine.tables.Tuning);

@@ -153,17 +153,14 @@ TEST_F(SideFilesTest, DefaultsAreSavedToTheUsersFolderAndReadFromThereFirst) {
     EXPECT_EQ(engine.tables.Tables.Values, tablesFilledWith(33, "Saved ").Values);
 }
 
-TEST_F(SideFilesTest, TheChangeNoticeLastsExactlyOneTick) {
-    TableStore& s = engine.tables;
-    s.TablesChangePending = true;
-    s.AllTablesChangePending = true;
-    s.turnChangeNotice();
-    EXPECT_TRUE(s.TablesChanged);
-    EXPECT_TRUE(s.AllTablesChanged);
-    EXPECT_FALSE(s.TablesChangePending);
-    s.turnChangeNotice();
-    EXPECT_FALSE(s.TablesChanged);
-    EXPECT_FALSE(s.AllTablesChanged);
+TEST_F(SideFilesTest, ATableFileReadRaisesTheChangeNoticeOfEveryTable) {
+    engine.utilities.TablesChangePending = false;
+    ASSERT_TRUE(LoadTableFile(engine, program / "default.tbl"));
+    EXPECT_TRUE(engine.utilities.TablesChangePending);
+    EXPECT_TRUE(engine.utilities.AllTablesChangePending);
+    engine.utilities.TablesChangePending = false;
+    EXPECT_FALSE(LoadTableFile(engine, program / "missing.tbl"));
+    EXPECT_FALSE(engine.utilities.TablesChangePending);
 }
 
 TEST(TableStore, HoldsZerosUntilAFileIsRead) {
