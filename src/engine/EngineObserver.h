@@ -48,6 +48,9 @@ public:
     virtual void snapshotRecalled() {}
     // Recording ended (the composer's record lamp goes off).
     virtual void recordingStopped() {}
+    // A SysEx File was strobed. Its send stops and restarts the clock, which is no work for inside a tick:
+    // the window side calls sendDueSysExFiles (modules/midi/SysExFile.h) once the tick has returned.
+    virtual void sysExFileDue() {}
 };
 
 }  // namespace veltmark

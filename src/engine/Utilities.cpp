@@ -15,14 +15,17 @@ std::uint8_t ClampValue(int value) {
     return static_cast<std::uint8_t>(value);
 }
 
-std::uint8_t ToValue(std::string_view text) {
+std::uint8_t ToValue(std::string_view text) { return ValueOf(text).value_or(0); }
+
+std::optional<std::uint8_t> ValueOf(std::string_view text) {
     // Leading and trailing blanks are allowed around a number, as a typed value box gives them.
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double number = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return 0;
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
     // Outside the 16-bit range the result saturates, which the clamp then turns into 0 or 127.
     return ClampValue(basic::toInteger(number));
 }

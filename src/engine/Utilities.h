@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,8 @@ class Engine;
 std::uint8_t ClampValue(int value);
 // A bus value from typed text: a number rounded half to even, then clamped; anything else gives 0.
 std::uint8_t ToValue(std::string_view text);
+// The same for a box that keeps its value when the text is no number: nothing then.
+std::optional<std::uint8_t> ValueOf(std::string_view text);
 // Maps a stored priority to the option index of the status dialog and back: swaps 0 and 1, keeps the
 // rest; only the low four bits count.
 std::int16_t NibbleMap(int x);

@@ -1,8 +1,11 @@
 #include "gui/EngineBridge.h"
 
+#include <QApplication>
 #include <QMetaObject>
+#include <mutex>
 
 #include "gui/Desktop.h"
+#include "modules/midi/SysExFile.h"
 
 namespace veltmark {
 
@@ -75,6 +78,18 @@ void EngineBridge::midiDeviceError(std::string_view title, std::string_view desc
 
 void EngineBridge::showMidiOptions() {
     later([this] { emit showMidiOptionsLater(); });
+}
+
+void EngineBridge::sysExFileDue() {
+    later([this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        {
+            Engine& engine = desktop_.engine();
+            std::lock_guard lock(engine.mutex);
+            sendDueSysExFiles(engine);
+        }
+        QApplication::restoreOverrideCursor();
+    });
 }
 
 }  // namespace veltmark

@@ -30,6 +30,7 @@ public:
     void snapshotRecalled() override;
     void midiDeviceError(std::string_view title, std::string_view description) override;
     void showMidiOptions() override;
+    void sysExFileDue() override;
 
 signals:
     void sourceListChangedLater();

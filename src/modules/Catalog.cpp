@@ -12,15 +12,21 @@
 #include "modules/clocks/Rhythm.h"
 #include "modules/clocks/Stepper.h"
 #include "modules/midi/MIDICCIn.h"
+#include "modules/midi/CtrlOut32.h"
 #include "modules/midi/MIDIChan.h"
+#include "modules/midi/MIDICtrl.h"
 #include "modules/midi/MIDIKey.h"
 #include "modules/midi/MIDIKeyNum.h"
 #include "modules/midi/MIDIKeyVel.h"
 #include "modules/midi/MIDIPBIn.h"
 #include "modules/midi/MIDIPCIn.h"
 #include "modules/midi/MIDIPPIn.h"
+#include "modules/midi/MIDIPBend.h"
+#include "modules/midi/MIDIPoly.h"
 #include "modules/midi/MIDITone.h"
 #include "modules/midi/MIDIVoice.h"
+#include "modules/midi/SysEx.h"
+#include "modules/midi/SysExFile.h"
 #include "modules/patterns/Gatex.h"
 #include "modules/steps/Step.h"
 
@@ -64,6 +70,12 @@ void installModuleTypes(Engine& engine) {
     add<MIDIPBIn>(engine, TypeId::MIDIPBIn);
     add<MIDIKeyNum>(engine, TypeId::MIDIKeyNum);
     add<MIDIKeyVel>(engine, TypeId::MIDIKeyVel);
+    add<MIDIPBend>(engine, TypeId::MIDIPBend);
+    add<MIDIPoly>(engine, TypeId::MIDIPoly);
+    add<MIDICtrl>(engine, TypeId::MIDICtrl);
+    add<CtrlOut32>(engine, TypeId::CtrlOut32);
+    add<SysEx>(engine, TypeId::SysEx);
+    add<SysExFile>(engine, TypeId::SysExFile);
 }
 
 }  // namespace veltmark

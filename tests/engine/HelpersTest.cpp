@@ -14,6 +14,12 @@ TEST(Helpers, ToValueRoundsHalfToEvenAndClamps) {
     for (auto [text, expected] : cases) EXPECT_EQ(ToValue(text), expected) << '"' << text << '"';
 }
 
+TEST(Helpers, ValueOfTakesNumbersAsToValueDoesAndNothingElse) {
+    const std::pair<const char*, int> numbers[] = {{"200", 127}, {"-3", 0}, {"12.5", 12}, {"13.5", 14}, {" 7 ", 7}};
+    for (auto [text, expected] : numbers) EXPECT_EQ(ValueOf(text), expected) << '"' << text << '"';
+    for (const char* text : {"", "-", "abc", "12x"}) EXPECT_EQ(ValueOf(text), std::nullopt) << '"' << text << '"';
+}
+
 TEST(Helpers, NibbleMapSwapsTheFirstTwoPassesAndKeepsTheLowFourBits) {
     const std::pair<int, int> cases[] = {{0, 1}, {1, 0}, {6, 6}, {15, 15}, {17, 0}, {22, 6}};
     for (auto [x, expected] : cases) EXPECT_EQ(NibbleMap(x), expected) << x;

@@ -37,6 +37,10 @@
 #include "modules/midi/MIDICCIn.h"
 #include "modules/midi/MIDIKeyNum.h"
 #include "modules/midi/MIDIKeyVel.h"
+#include "modules/midi/CtrlOut32.h"
+#include "modules/midi/MIDICtrl.h"
+#include "modules/midi/SysExFile.h"
+#include "modules/midi/fCtrl32.h"
 #include "gui/PanelCatalog.h"
 #include "support/TestPanels.h"
 
@@ -187,6 +191,50 @@ int drawMidiPanels(const QDir& folder) {
     return 0;
 }
 
+// The control output panels after a few ticks: a bend and a controller sent, sliders drawn in three
+// colours, a table message and a file sent; and the sliders' settings dialog.
+void saveMidiControls(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    const TypeId types[] = {TypeId::MIDIPBend, TypeId::MIDIPoly, TypeId::MIDICtrl, TypeId::SysEx, TypeId::SysExFile};
+    for (TypeId id : types) engine.type(id)->Create();
+    auto& ctrl = *dynamic_cast<MIDICtrl&>(*engine.type(TypeId::MIDICtrl)).at(0);
+    ctrl.setNumber(74);
+    auto& sliders = dynamic_cast<CtrlOut32&>(*engine.type(TypeId::CtrlOut32));
+    sliders.Create();
+    CtrlOut32Instance& bank = *sliders.at(0);
+    for (int i = 0; i < kCtrlSliders; ++i) {
+        bank.rec().Sliders.Color[i] = static_cast<std::uint8_t>(i < 24 ? 1 + i / 8 : 0);
+        bank.press(i, (i * 37) % 128);
+    }
+    engine.tables.Tables.Names[0] = "GM Reset            ";
+    auto& file = *dynamic_cast<SysExFile&>(*engine.type(TypeId::SysExFile)).at(0);
+    file.chooseFile("/data/dumps/bank.syx", "bank.syx");
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(720, 260);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    for (TypeId id : types) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        panel->move(left, 8);
+        panel->refresh();
+        left += panel->width() + 8;
+    }
+    PanelBase* bankPanel = makePanel(desktop, TypeId::CtrlOut32, 0);
+    bankPanel->move(8, 90);
+    bankPanel->refresh();
+    save(desktop, folder, QStringLiteral("midi-controls.png"));
+
+    CtrlSliderSettings settings = bank.rec().Sliders;
+    settings.Mode[1] = 1;
+    settings.Mode[2] = 2;
+    fCtrl32 dialog(settings, nullptr);
+    save(dialog, folder, QStringLiteral("ctrl32.png"));
+}
+
 // Every clock panel, in the middle of its work: gates up, counts and steps running, rows drawn, the ball
 // in flight, and the marked duration labels.
 void saveClocks(const QDir& folder) {
@@ -318,6 +366,7 @@ int run(const QDir& folder) {
     saveClocks(folder);
     saveSequencers(folder);
     saveTableEditor(folder);
+    saveMidiControls(folder);
 
     // The Options window over in-memory devices, with settings of its own so no real ones are touched.
     auto backend = std::make_unique<LoopbackMidiBackend>();

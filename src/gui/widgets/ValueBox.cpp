@@ -5,7 +5,7 @@
 
 namespace veltmark {
 
-ValueBox::ValueBox(QWidget* parent, Mode mode) : QLineEdit(QStringLiteral("0"), parent) {
+ValueBox::ValueBox(QWidget* parent, Mode mode) : QLineEdit(QStringLiteral("0"), parent), mode_(mode) {
     setAlignment(Qt::AlignCenter);
     setTextMargins(0, 0, 0, 0);
     if (mode == Mode::Display) {
@@ -34,7 +34,9 @@ void ValueBox::mousePressEvent(QMouseEvent* event) {
 }
 
 void ValueBox::onTextEdited(const QString& text) {
-    value_ = ToValue(text.toStdString());
+    const std::optional<std::uint8_t> value = ValueOf(text.toStdString());
+    if (!value && mode_ == Mode::Setting) return;
+    value_ = value.value_or(0);
     const QString shown = QString::number(value_);
     if (text != shown) setText(shown);
     emit valueEdited(value_);

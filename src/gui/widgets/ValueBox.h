@@ -5,11 +5,13 @@ namespace veltmark {
 
 // A box showing a value 0..127 in decimal. As a display (an output value) it is a bold label that lets
 // presses through to the panel; as an editor (a stage value) the user types into it and every change is
-// read as a value at once, the box showing what was taken ("200" becomes "127").
+// read as a value at once, the box showing what was taken ("200" becomes "127"). As a setting editor (the
+// number a MIDI output sends) it does the same for numbers, but text that is no number stays as typed and
+// changes nothing.
 class ValueBox : public QLineEdit {
     Q_OBJECT
 public:
-    enum class Mode { Display, Edit };
+    enum class Mode { Display, Edit, Setting };
     ValueBox(QWidget* parent, Mode mode);
 
     // Shows a value; emits nothing.
@@ -28,6 +30,7 @@ protected:
 private:
     void onTextEdited(const QString& text);
 
+    const Mode mode_;
     int value_ = 0;
 };
 

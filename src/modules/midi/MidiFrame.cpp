@@ -4,13 +4,14 @@
 
 namespace veltmark {
 
-MidiChannelOut::MidiChannelOut(Engine& engine, int slot)
-    : engine_(engine), slot_(clampChannelSlot(slot)), track_(engine.midiRecorder.PopTrackNumber()) {}
+MidiTrack::MidiTrack(Engine& engine) : engine_(engine), number_(engine.midiRecorder.PopTrackNumber()) {}
 
-MidiChannelOut::~MidiChannelOut() { engine_.midiRecorder.PushTrackNumber(track_); }
+MidiTrack::~MidiTrack() { engine_.midiRecorder.PushTrackNumber(number_); }
+
+MidiChannelOut::MidiChannelOut(Engine& engine, int slot) : engine_(engine), slot_(clampChannelSlot(slot)), track_(engine) {}
 
 void MidiChannelOut::send(int status, int data1, int data2) const {
-    engine_.midiOut.SendMIDI(portOf(slot_), (status & 0xF0) | channelOf(slot_), data1, data2, track_);
+    engine_.midiOut.SendMIDI(portOf(slot_), (status & 0xF0) | channelOf(slot_), data1, data2, track());
 }
 
 void MidiChannelOut::noteOn(int note, int velocity, bool awaitsNoteOff) {
@@ -27,7 +28,7 @@ void MidiChannelOut::noteOff(int note) {
 
 void MidiChannelOut::releaseNote() {
     if (soundingSlot_ < 0) return;
-    engine_.midiOut.SendMIDI(portOf(soundingSlot_), 0x80 | channelOf(soundingSlot_), soundingNote_, 0, track_);
+    engine_.midiOut.SendMIDI(portOf(soundingSlot_), 0x80 | channelOf(soundingSlot_), soundingNote_, 0, track());
     soundingSlot_ = -1;
 }
 

@@ -36,20 +36,32 @@ protected:
     }
 };
 
-// Where a MIDI output instance sends: its channel slot, and the track of a recorded MIDI file that it holds
-// from its creation to its removal, so that all its messages land in one track. It also remembers the note
-// it left sounding and where, so that the note ends on the slot it began on, whatever happens to the
-// instance meanwhile. Used with the engine lock held.
+// The track of a recorded MIDI file that a MIDI output instance holds from its creation to its removal, so
+// that all its messages land in one track. Used with the engine lock held.
+class MidiTrack {
+public:
+    explicit MidiTrack(Engine& engine);
+    ~MidiTrack();
+    MidiTrack(const MidiTrack&) = delete;
+    MidiTrack& operator=(const MidiTrack&) = delete;
+
+    std::int16_t number() const { return number_; }
+
+private:
+    Engine& engine_;
+    const std::int16_t number_;
+};
+
+// Where a MIDI output instance sends: its channel slot and its track. It also remembers the note it left
+// sounding and where, so that the note ends on the slot it began on, whatever happens to the instance
+// meanwhile. Used with the engine lock held.
 class MidiChannelOut {
 public:
     MidiChannelOut(Engine& engine, int slot);
-    ~MidiChannelOut();
-    MidiChannelOut(const MidiChannelOut&) = delete;
-    MidiChannelOut& operator=(const MidiChannelOut&) = delete;
 
     Engine& engine() const { return engine_; }
     std::int16_t slot() const { return slot_; }
-    std::int16_t track() const { return track_; }
+    std::int16_t track() const { return track_.number(); }
 
     // A channel message on the slot's port; the status's low nibble becomes the slot's channel.
     void send(int status, int data1, int data2) const;
@@ -71,7 +83,7 @@ public:
 private:
     Engine& engine_;
     std::int16_t slot_;
-    const std::int16_t track_;
+    const MidiTrack track_;
     std::int16_t soundingSlot_ = -1;  // where the sounding note began; -1 when none sounds
     std::uint8_t soundingNote_ = 0;
 };

@@ -53,10 +53,10 @@ QString bank(const Utilities& utilities, int bank);
 // A box of text on a panel that shows a value the way the value boxes do.
 QLabel* makeInfoLabel(QWidget* panel, QRect place);
 
-// The panel base of the MIDI types, whose instances (Inst) have a channel slot (channelSlot) and take the
-// channel dialog's choice through chooseChannel: the status icon asks before deleting, the channel button
-// shows the slot ("1 A" .. "16 D") and opens the channel dialog, and the enable switch, pressed in,
-// disables the instance. A family panel adds its inputs and its own controls in its constructor.
+// The panel base of the MIDI types: the status icon asks before deleting, and the enable switch, pressed
+// in, disables the instance. Where the instances (Inst) have a channel slot (channelSlot) and take the
+// channel dialog's choice through chooseChannel, the channel button shows the slot ("1 A" .. "16 D") and
+// opens the channel dialog. A family panel adds its inputs and its own controls in its constructor.
 template <class Inst>
 class frmMIDIBase : public PanelOf<Inst> {
 public:
@@ -104,7 +104,9 @@ protected:
         return button;
     }
 
-    void read(Inst& inst) override { slot_ = inst.channelSlot(); }
+    void read(Inst& inst) override {
+        if constexpr (requires { inst.channelSlot(); }) slot_ = inst.channelSlot();
+    }
     void showInstance() override {
         if (bChan_) bChan_->setText(QString::fromStdString(channelCaption(slot_)));
     }

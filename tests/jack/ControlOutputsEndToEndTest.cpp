@@ -1,0 +1,78 @@
+// The control outputs through a real JACK server: a Ctrl Change Out and a SysEx Out in an engine whose MIDI
+// goes through RtMidi, updated tick by tick; the test's JACK client checks every byte that arrives.
+#include <mutex>
+
+#include "engine/SystemSources.h"
+#include "jack/JackFixture.h"
+#include "modules/Catalog.h"
+#include "modules/midi/MIDICtrl.h"
+#include "modules/midi/SysEx.h"
+
+namespace veltmark {
+namespace {
+
+using namespace test;
+
+struct ControlOutputsEndToEndTest : JackFixture {
+    std::int16_t constant(int n) {
+        return static_cast<std::int16_t>(engine.modLists.findSorted(systemSourceName(Source::Constant0 + n)));
+    }
+    std::int16_t fixed(std::int16_t source) {
+        return static_cast<std::int16_t>(engine.modLists.findSorted(systemSourceName(source)));
+    }
+};
+
+TEST_F(ControlOutputsEndToEndTest, ControlChangesAndATableSysExArriveByteForByte) {
+    {
+        std::lock_guard lock(engine.mutex);
+        installModuleTypes(engine);
+        settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
+        engine.midiOut.ListMidiOutDevices(&settings);
+        ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
+    }
+    // The first message reopens the port; a probe makes that happen, until the connection carries.
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            {
+                std::lock_guard lock(engine.mutex);
+                engine.midiOut.SendMIDI(0, 0xB0, 0x77, 0, 0);
+            }
+            return client.inConnected() && client.settle() && !client.received().empty();
+        },
+        kArrivalLimit));
+    client.clearReceived();
+
+    {
+        std::lock_guard lock(engine.mutex);
+        auto& ctrls = dynamic_cast<MIDICtrl&>(*engine.type(TypeId::MIDICtrl));
+        ctrls.Create();
+        MIDICtrlInstance& ctrl = *ctrls.at(0);
+        ctrl.out.setSlot(4);
+        ctrl.setNumber(7);
+        ctrl.connectInput(0, constant(100));
+
+        auto& sysexes = dynamic_cast<SysEx&>(*engine.type(TypeId::SysEx));
+        sysexes.Create();
+        SysExInstance& sysex = *sysexes.at(0);
+        const std::uint8_t table[] = {0x7E, 0x7F, 0x09, 0x01, 0x55};
+        for (int k = 0; k < 5; ++k) engine.tables.Tables.value(5, k) = table[k];
+        sysex.connectInput(SysExInstance::kTable, constant(5));
+        sysex.connectInput(SysExInstance::kLength, constant(3));
+        engine.timers.ResetPending = false;
+
+        engine.modLists.ClockTick();
+        ctrl.connectInput(0, constant(20));
+        sysex.connectInput(SysExInstance::kStrobe, fixed(Source::On));
+        engine.modLists.ClockTick();
+        engine.modLists.ClockTick();
+    }
+    const std::vector<Bytes> expected = {{0xB4, 7, 100}, {0xB4, 7, 20}, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}};
+    EXPECT_TRUE(waitUntil([&] { return client.received().size() >= expected.size(); }, kArrivalLimit));
+    ASSERT_TRUE(client.settle());
+    EXPECT_EQ(client.received(), expected);
+    EXPECT_TRUE(observer.errors.empty());
+    if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
+}
+
+}  // namespace
+}  // namespace veltmark
