@@ -24,7 +24,8 @@ void StepInstance<N>::PatchChange() {
     StepRecord<N>& r = this->rec();
     const int s = this->snapshot();
     this->recallInput(In[0], r.In.pos(0, s));
-    for (int i = 0; i < N; ++i) StageValues[i] = r.value(i, s);
+    // A value above 127 can come only from a damaged file; the bus never carries one.
+    for (int i = 0; i < N; ++i) StageValues[i] = ClampValue(r.value(i, s));
     SendOut();
 }
 

@@ -123,6 +123,16 @@ TEST_F(StepTest, RecallingASnapshotChangesValuesAndConnectionButNotTheStage) {
     EXPECT_EQ(step.output(), 5);
 }
 
+TEST_F(StepTest, AStoredValueAbove127FromADamagedFileReachesTheBusAs127) {
+    auto& step = makeStep<Step8>(TypeId::Step8);
+    Step8& t = type<Step8>(TypeId::Step8);
+    engine.timers.SnapshotCount = 1;
+    lists.PatchStoreAll();
+    t.Recs[0].value(step.CurStage, 0) = 200;
+    lists.PatchChangeAll();
+    EXPECT_EQ(step.output(), 127);
+}
+
 TEST_F(StepTest, ASavedPatchReloadsOnlyTheLiveInstancesWithTheirValues) {
     Step16& t = type<Step16>(TypeId::Step16);
     engine.timers.SnapshotCount = 1;
