@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/ProgramVersion.h"
 #include "engine/ChannelSlot.h"
 #include "engine/Engine.h"
 #include "engine/Options.h"
@@ -33,7 +34,7 @@
 namespace veltmark {
 namespace {
 
-const QString kTitle = QStringLiteral("Veltmark");
+const QString kTitle = QString::fromLatin1(kProgramTitle);
 const QString kSettingsGroup = QStringLiteral("Settings");
 // Where the window opens, below the main window's toolbar: 210 and 1200 twips.
 constexpr QPoint kOffsetFromMain(14, 80);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/ProgramVersion.h"
 #include "engine/ComposerPlayList.h"
 #include "engine/Engine.h"
 #include "engine/Snapshots.h"
@@ -28,7 +29,7 @@
 namespace veltmark {
 namespace {
 
-const QString kTitle = QStringLiteral("Veltmark");
+const QString kTitle = QString::fromLatin1(kProgramTitle);
 // Where the window opens, from the main window's top left corner (twips).
 constexpr int kLeftTwips = 90;
 constexpr int kTopTwips = 990;

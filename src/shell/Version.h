@@ -3,7 +3,6 @@
 
 namespace veltmark {
 
-inline constexpr const char* kProgramTitle = "Veltmark";
 inline constexpr const char* kCopyrightLine = "Copyright (C) 2026 The Veltmark developers";
 // The program's home page, shown in the About box and opened by Help > Visit Web Site.
 inline constexpr const char* kHomePage = "https://veltmark.example/";

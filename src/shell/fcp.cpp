@@ -16,13 +16,14 @@
 #include <QVBoxLayout>
 #include <mutex>
 
+#include "engine/ProgramVersion.h"
 #include "engine/Engine.h"
 #include "gui/Desktop.h"
 
 namespace veltmark {
 namespace {
 
-const QString kTitle = QStringLiteral("Veltmark");
+const QString kTitle = QString::fromLatin1(kProgramTitle);
 // Where the window opens, from the main window's top left corner (twips), and its widths.
 constexpr int kLeftTwips = 510;
 constexpr int kTopTwips = 1500;

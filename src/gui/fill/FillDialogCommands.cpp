@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/ProgramVersion.h"
 #include "engine/BasicMath.h"
 #include "engine/Engine.h"
 #include "gui/fill/FillDialog.h"
@@ -41,7 +42,7 @@ struct FillEdit {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Veltmark");
+const QString kTitle = QString::fromLatin1(kProgramTitle);
 
 enum class Place { Source, Modify, Scale, Right };
 
