@@ -23,10 +23,10 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/ProgramVersion.h"
 #include "engine/ChannelSlot.h"
 #include "engine/Engine.h"
 #include "engine/Options.h"
+#include "engine/ProgramVersion.h"
 #include "platform/QtSettingsStore.h"
 #include "shell/ProgramSettings.h"
 #include "shell/fStartDir.h"

@@ -19,9 +19,9 @@
 #include <filesystem>
 #include <mutex>
 
-#include "engine/ProgramVersion.h"
 #include "engine/ComposerPlayList.h"
 #include "engine/Engine.h"
+#include "engine/ProgramVersion.h"
 #include "engine/Snapshots.h"
 #include "gui/Desktop.h"
 #include "gui/widgets/Led.h"

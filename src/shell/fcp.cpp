@@ -16,8 +16,8 @@
 #include <QVBoxLayout>
 #include <mutex>
 
-#include "engine/ProgramVersion.h"
 #include "engine/Engine.h"
+#include "engine/ProgramVersion.h"
 #include "gui/Desktop.h"
 
 namespace veltmark {

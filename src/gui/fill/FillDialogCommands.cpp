@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <mutex>
 
-#include "engine/ProgramVersion.h"
 #include "engine/BasicMath.h"
 #include "engine/Engine.h"
+#include "engine/ProgramVersion.h"
 #include "gui/fill/FillDialog.h"
 #include "gui/fill/FillKnobStrip.h"
 #include "gui/fill/FillSliderPicture.h"
