@@ -20,49 +20,23 @@
 #include "modules/midi/frmMIDIPoly.h"
 #include "modules/midi/frmSysEx.h"
 #include "modules/midi/frmSysExFile.h"
-#include "support/LoopbackPorts.h"
+#include "gui/MidiPanelDesktop.h"
 
 namespace veltmark {
 namespace {
 
 using test::ModalAnswer;
 using test::sendMouse;
-using Messages = std::vector<std::vector<std::uint8_t>>;
+using test::Messages;
 
 // A desktop over an engine with the built types and four in-memory output ports.
-struct MidiControlPanelsTest : ::testing::Test {
-    Engine engine;
-    LoopbackMidiBackend& backend = test::openLoopbackOutputs(engine);
-    Desktop desktop{engine};
-
-    void SetUp() override {
-        installModuleTypes(engine);
-        engine.timers.SnapshotCount = 1;
-        desktop.resize(800, 600);
-        desktop.show();
-    }
-
+struct MidiControlPanelsTest : test::MidiPanelDesktop {
     template <class Type>
     auto& create(TypeId id) {
         auto& type = dynamic_cast<Type&>(*engine.type(id));
         type.Create();
         engine.timers.ResetPending = false;
         return *type.at(0);
-    }
-    template <class Panel>
-    Panel* open(TypeId type) {
-        auto* panel = dynamic_cast<Panel*>(makePanel(desktop, type, 0));
-        if (!panel) return nullptr;
-        panel->show();
-        panel->refresh();
-        return panel;
-    }
-    std::int16_t source(const char* name) { return static_cast<std::int16_t>(engine.modLists.findSorted(name)); }
-    Messages sent(int port = 0) {
-        Messages m;
-        for (const MidiMessage& message : backend.sentMessages(test::outName(port))) m.push_back(message.bytes);
-        backend.clearSent(test::outName(port));
-        return m;
     }
 };
 

@@ -13,6 +13,7 @@
 #include "gui/fChannel.h"
 #include "gui/widgets/StatusIcon.h"
 #include "modules/Catalog.h"
+#include "gui/MidiPanelDesktop.h"
 #include "modules/midi/frmMIDICCIn.h"
 #include "modules/midi/frmMIDIKeyNum.h"
 #include "modules/midi/frmMIDIKeyVel.h"
@@ -26,32 +27,13 @@ namespace {
 using test::ModalAnswer;
 
 // A desktop over an engine with the built types and one instance of each MIDI input type.
-struct MidiInPanelsTest : ::testing::Test {
-    Engine engine;
-    Desktop desktop{engine};
-
+struct MidiInPanelsTest : test::MidiPanelDesktop {
     void SetUp() override {
-        installModuleTypes(engine);
-        engine.timers.SnapshotCount = 1;
         for (TypeId id : {TypeId::MIDICCIn, TypeId::MIDIPPIn, TypeId::MIDIPCIn, TypeId::MIDIPBIn, TypeId::MIDIKeyNum,
                           TypeId::MIDIKeyVel})
             engine.type(id)->Create();
-        desktop.resize(800, 600);
-        desktop.show();
     }
 
-    template <class Type>
-    auto& instance(TypeId id) {
-        return *dynamic_cast<Type&>(*engine.type(id)).at(0);
-    }
-    template <class Panel>
-    Panel* open(TypeId type) {
-        auto* panel = dynamic_cast<Panel*>(makePanel(desktop, type, 0));
-        if (!panel) return nullptr;
-        panel->show();
-        panel->refresh();
-        return panel;
-    }
 };
 
 TEST_F(MidiInPanelsTest, EachInputTypeGetsItsOwnPanelShowingItsOutput) {

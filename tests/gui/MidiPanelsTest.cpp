@@ -14,24 +14,18 @@
 #include "modules/midi/frmMIDIKey.h"
 #include "modules/midi/frmMIDITone.h"
 #include "modules/midi/frmMIDIVoice.h"
-#include "support/LoopbackPorts.h"
+#include "gui/MidiPanelDesktop.h"
 
 namespace veltmark {
 namespace {
 
 using test::ModalAnswer;
-using Messages = std::vector<std::vector<std::uint8_t>>;
+using test::Messages;
 
 // A desktop over an engine with the built types and four in-memory output ports; one instance of each
 // MIDI output type, the Key Out sounding note 60 on slot 0.
-struct MidiPanelsTest : ::testing::Test {
-    Engine engine;
-    LoopbackMidiBackend& backend = test::openLoopbackOutputs(engine);
-    Desktop desktop{engine};
-
+struct MidiPanelsTest : test::MidiPanelDesktop {
     void SetUp() override {
-        installModuleTypes(engine);
-        engine.timers.SnapshotCount = 1;
         for (TypeId id : {TypeId::MIDIKey, TypeId::MIDIVoice, TypeId::MIDITone, TypeId::MIDIChan}) engine.type(id)->Create();
         MIDIKeyInstance& key = *keys().at(0);
         key.connectInput(KeyNotes::kClock, source("~ 127"));
@@ -41,26 +35,9 @@ struct MidiPanelsTest : ::testing::Test {
         engine.modLists.ClockTick();
         engine.timers.RunStarted = false;
         sent();
-        desktop.resize(800, 600);
-        desktop.show();
     }
 
     MIDIKey& keys() { return dynamic_cast<MIDIKey&>(*engine.type(TypeId::MIDIKey)); }
-    std::int16_t source(const char* name) { return static_cast<std::int16_t>(engine.modLists.findSorted(name)); }
-    Messages sent(int port = 0) {
-        Messages m;
-        for (const MidiMessage& message : backend.sentMessages(test::outName(port))) m.push_back(message.bytes);
-        backend.clearSent(test::outName(port));
-        return m;
-    }
-    template <class Panel>
-    Panel* open(TypeId type) {
-        auto* panel = dynamic_cast<Panel*>(makePanel(desktop, type, 0));
-        if (!panel) return nullptr;
-        panel->show();
-        panel->refresh();
-        return panel;
-    }
 };
 
 TEST_F(MidiPanelsTest, EachOutputTypeGetsItsOwnPanel) {
