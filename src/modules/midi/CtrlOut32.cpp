@@ -66,10 +66,14 @@ std::optional<int> CtrlSliderSettings::lastOn() const {
     return std::nullopt;
 }
 
-void CtrlOut32Instance::Form_Load() {
+void CtrlOut32Instance::Form_Load() { recallValues(); }
+
+void CtrlOut32Instance::recallValues() {
     const CtrlOut32Record& r = rec();
     const int s = snapshot();
-    for (int i = 0; i < kCtrlSliders; ++i) Values[i] = r.Values[s * kCtrlSliders + i];
+    // A value above 127 can come only from a damaged file; sent as it is, the message would carry its low
+    // seven bits (200 as 72).
+    for (int i = 0; i < kCtrlSliders; ++i) Values[i] = ClampValue(r.Values[s * kCtrlSliders + i]);
     LastShown = r.lastShown();
 }
 
@@ -78,10 +82,7 @@ void CtrlOut32Instance::UpdateModule() {
 }
 
 void CtrlOut32Instance::PatchChange() {
-    const CtrlOut32Record& r = rec();
-    const int s = snapshot();
-    for (int i = 0; i < kCtrlSliders; ++i) Values[i] = r.Values[s * kCtrlSliders + i];
-    LastShown = r.lastShown();
+    recallValues();
     SendAllSliders();
 }
 

@@ -125,6 +125,9 @@ public:
     void SendAllSliders();
 
 private:
+    // The current snapshot's values and the panel's width, from the record.
+    void recallValues();
+
     MidiTrack track_{engine_};
 };
 

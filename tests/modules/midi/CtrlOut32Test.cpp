@@ -155,6 +155,17 @@ TEST_F(CtrlOut32Test, SnapshotsKeepTheValuesAndARecallSendsThemAll) {
     EXPECT_EQ(sliders.Values[31], 0);
 }
 
+TEST_F(CtrlOut32Test, AStoredValueAbove127FromADamagedFileIsRecalledAndSentAs127) {
+    onlyOn({0});
+    types.Recs[sliders.mID].Values[0] = 200;
+    lists.PatchChangeAll();
+    EXPECT_EQ(sliders.Values[0], 127);
+    EXPECT_EQ(sent(), (Messages{{0xB0, 0, 127}}));
+    sliders.Values[0] = 0;
+    sliders.Form_Load();
+    EXPECT_EQ(sliders.Values[0], 127);
+}
+
 TEST_F(CtrlOut32Test, TheDialogsOkTakesTheSettingsSendsAllAndSetsTheWidth) {
     struct Case {
         std::vector<int> on;
