@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -159,8 +160,10 @@ public:
 
     void RelinkInputs() override {
         if constexpr (WithInputTable<Record>) {
-            const int snapshots = engine_.timers.SnapshotCount;
-            if (!hasInstances_ || snapshots == 0) return;
+            // Snapshot 0 holds the panels' connections even in a patch without snapshots, whose load
+            // recalls it.
+            const int snapshots = std::max<int>(engine_.timers.SnapshotCount, 1);
+            if (!hasInstances_) return;
             const ModLists& lists = engine_.modLists;
             for (Record& r : Recs) {
                 if (!r.live()) continue;

@@ -163,7 +163,7 @@ LoadOutcome loadPatchImage(Engine& engine, std::span<const std::uint8_t> image) 
 
     lists.ResetInputsAll();
     lists.RelinkAll();
-    SetNewPatch(engine);
+    recallLoadedPatch(engine);
     engine.utilities.SetModified(false);
     lists.ShowPageAll();
     // The next reset pulse raises "~ TLoad" too.

@@ -33,4 +33,11 @@ void SetNewPatch(Engine& engine) {
     engine.modLists.PatchChangeAll();
 }
 
+void recallLoadedPatch(Engine& engine) {
+    if (engine.timers.SnapshotCount == 0)
+        engine.modLists.PatchChangeAll();  // the reader accepts only snapshot 0 as current then
+    else
+        SetNewPatch(engine);
+}
+
 }  // namespace veltmark

@@ -15,4 +15,8 @@ void doPatchAuto(Engine& engine);
 // has no snapshot.
 void SetNewPatch(Engine& engine);
 
+// Recalls a patch just loaded: its current snapshot, or snapshot 0 when the file has none, since that
+// still holds the panels' settings; left out, the next save would store the panel defaults over them.
+void recallLoadedPatch(Engine& engine);
+
 }  // namespace veltmark

@@ -71,6 +71,46 @@ TEST_F(ReaderTest, APatchReadBackWritesTheSameBytes) {
     EXPECT_FALSE(engine.utilities.ChangedSinceSave);
 }
 
+// The same file with no snapshot in its header: its records still hold snapshot 0.
+std::vector<std::uint8_t> withoutSnapshots(std::vector<std::uint8_t> file) {
+    PatchHeader h;
+    RecordReader in(file);
+    h.visit(in);
+    h.SnapshotCount = 0;
+    h.CurrentSnapshot = 0;
+    const std::vector<std::uint8_t> header = test::headerBytes(h);
+    std::copy(header.begin(), header.end(), file.begin());
+    return file;
+}
+
+TEST_F(ReaderTest, AFileWithoutSnapshotsKeepsItsSettingsThroughALoadAndASave) {
+    buildPatch();
+    ASSERT_EQ(loadPatchImage(engine, image()), LoadOutcome::Loaded);
+    const std::vector<std::uint8_t> file = withoutSnapshots(image());
+
+    ASSERT_EQ(loadPatchImage(engine, file), LoadOutcome::Loaded);
+    EXPECT_EQ(engine.timers.SnapshotCount, 0);
+    EXPECT_EQ(value.at(1)->level, 77);
+    EXPECT_EQ(delay.at(2)->offset, 9);
+    EXPECT_EQ(lists.SortedNames[delay.at(0)->In[0].pos], "Val-2");
+    EXPECT_EQ(delay.at(0)->In[0].addr, value.info().busAddress(1));
+
+    // Saving stores the live panels into snapshot 0 first.
+    engine.utilities.PatchFileName = (folder / "kept.vmp").string();
+    ASSERT_TRUE(SavePatch(engine));
+    const std::vector<std::uint8_t> saved = test::readBytes(folder / "kept.vmp");
+    ASSERT_EQ(saved.size(), file.size());
+    EXPECT_TRUE(std::equal(saved.begin() + PatchHeader::kBytes, saved.end(), file.begin() + PatchHeader::kBytes));
+}
+
+TEST_F(ReaderTest, AFileWithoutSnapshotsHasItsConnectionsLookedUpByName) {
+    buildPatch();
+    delay.Recs[0].In.pos(0, 0) = 1;  // a position that another program's list gave
+    ASSERT_EQ(loadPatchImage(engine, withoutSnapshots(image())), LoadOutcome::Loaded);
+    EXPECT_EQ(lists.SortedNames[delay.at(0)->In[0].pos], "Val-2");
+    EXPECT_EQ(delay.Recs[0].In.pos(0, 0), delay.at(0)->In[0].pos);
+}
+
 TEST_F(ReaderTest, ADeletedInstanceLeavesAFreeRecordInItsSection) {
     buildPatch();
     const std::vector<std::uint8_t> b = image();
