@@ -4,9 +4,17 @@
 
 #include "engine/Engine.h"
 #include "engine/SystemSources.h"
+#include "files/Windows1252.h"
 #include "platform/SortedSearch.h"
 
 namespace veltmark {
+namespace {
+
+// Files keep names as Windows-1252 bytes and connections as positions in this list, so the list is in the
+// order of those bytes, as every program that writes these files orders it.
+const auto kNameOrder = [](std::string_view a, std::string_view b) { return windows1252Less(a, b); };
+
+}  // namespace
 
 ModLists::ModLists(Engine& engine)
     : ModNames(kModuleNumbers), ModCode(kModuleNumbers), engine_(engine) {}
@@ -38,7 +46,7 @@ void ModLists::BuildSortedNameList() {
         names.push_back(ModNames[n]);
         codes.push_back(ModCode[n]);
     }
-    const std::vector<int> order = sortedOrder(names);
+    const std::vector<int> order = sortedOrder(names, kNameOrder);
     SortedNames.resize(names.size());
     SortedCodes.resize(names.size());
     PosRemap.resize(names.size());
@@ -49,7 +57,7 @@ void ModLists::BuildSortedNameList() {
     }
 }
 
-int ModLists::findSorted(std::string_view name) const { return veltmark::findSorted(SortedNames, name); }
+int ModLists::findSorted(std::string_view name) const { return veltmark::findSorted(SortedNames, name, kNameOrder); }
 
 void ModLists::AddModuleName(std::int16_t n) {
     if (batchingNames_) {

@@ -26,7 +26,7 @@ public:
     std::vector<std::string> ModNames;   // by module number: the name, "~~" when given back, "" never used
     std::vector<std::int16_t> ModCode;   // by module number: the source's bus address
     std::int16_t TopModuleNumber = 0;    // highest number handed out so far
-    std::vector<std::string> SortedNames;   // every name in use, in byte order
+    std::vector<std::string> SortedNames;   // every name in use, in the order of their Windows-1252 bytes
     std::vector<std::int16_t> SortedCodes;  // bus address at each position of SortedNames
     std::vector<std::int16_t> PosRemap;     // old position -> new position after the last single change
 

@@ -66,7 +66,36 @@ std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& c) {
     return length;
 }
 
+// The Windows-1252 byte that the character at text[i] is saved as; moves i past the character.
+std::uint8_t savedByteAt(std::string_view text, std::size_t& i) {
+    char32_t c = 0;
+    const std::size_t length = decodeUtf8(text, i, c);
+    i += length == 0 ? 1 : length;
+    return static_cast<std::uint8_t>(length == 0 ? '?' : byteOf(c));
+}
+
 }  // namespace
+
+bool windows1252Less(std::string_view a, std::string_view b) {
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        const auto x = static_cast<std::uint8_t>(a[i]);
+        const auto y = static_cast<std::uint8_t>(b[j]);
+        // Names are nearly always plain ASCII, which is its own code.
+        if (x < 0x80 && y < 0x80) {
+            if (x != y) return x < y;
+            ++i;
+            ++j;
+            continue;
+        }
+        const std::uint8_t cx = savedByteAt(a, i);
+        const std::uint8_t cy = savedByteAt(b, j);
+        if (cx != cy) return cx < cy;
+    }
+    if (i < a.size() || j < b.size()) return j < b.size();
+    return a < b;
+}
 
 std::string fromWindows1252(std::string_view bytes) {
     std::string utf8;

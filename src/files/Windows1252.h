@@ -17,4 +17,9 @@ std::string fromWindows1252(std::string_view bytes);
 // sequence, becomes '?'.
 std::string toWindows1252(std::string_view utf8);
 
+// Whether UTF-8 text a comes before b in the order of their Windows-1252 bytes, as saved (toWindows1252),
+// without converting them. Texts that save alike are told apart by their UTF-8 bytes, so that only equal
+// texts are equivalent.
+bool windows1252Less(std::string_view a, std::string_view b);
+
 }  // namespace veltmark

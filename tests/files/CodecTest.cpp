@@ -37,6 +37,32 @@ TEST(Windows1252, WhatTheCodePageLacksBecomesAQuestionMark) {
     EXPECT_EQ(toWindows1252("\xC0\xAF"), "??"); // an overlong form
 }
 
+TEST(Windows1252, TextsOrderByTheBytesTheyAreSavedAs) {
+    const struct {
+        const char* a;
+        const char* b;
+    } ordered[] = {
+        {"A", "a"},
+        {"a", "ab"},
+        {"", "a"},
+        {"z", "\u20AC"},             // 0x7A before 0x80
+        {"\u20AC", "\u0160"},        // 0x80 before 0x8A, though U+20AC is above U+0160
+        {"\u0178", "\u00A0"},        // 0x9F before 0xA0
+        {"\u2122", "\u00E9"},        // 0x99 before 0xE9
+        {"\u00E9", "\u00FF"},
+        {"x\u20ACb", "x\u00E9a"},    // the first differing character decides
+        {"?", "\u4E2D"},             // the ideograph is saved as '?': alike, kept apart by its UTF-8 bytes
+        {"\u4E2D", "@"},
+        {"\xC3", "\u00E9"},          // a sequence cut short is saved as '?' too
+    };
+    for (const auto& c : ordered) {
+        EXPECT_TRUE(windows1252Less(c.a, c.b)) << c.a << " < " << c.b;
+        EXPECT_FALSE(windows1252Less(c.b, c.a)) << c.b << " < " << c.a;
+        EXPECT_LE(toWindows1252(c.a), toWindows1252(c.b)) << c.a;
+    }
+    for (const char* same : {"", "abc", "\u20AC\u00E9"}) EXPECT_FALSE(windows1252Less(same, same)) << same;
+}
+
 TEST(RecordWriter, AVariableStringIsItsLengthThenItsCharacters) {
     std::vector<std::uint8_t> bytes;
     RecordWriter out(bytes);
