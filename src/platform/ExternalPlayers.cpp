@@ -3,9 +3,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
+
+#include "platform/FileBytes.h"
 
 namespace veltmark {
 namespace {
@@ -157,23 +158,11 @@ bool PlayerExists(const QString& program) {
 QString PlayerName(const QString& program) { return QFileInfo(program).fileName(); }
 
 bool CopyRecordedFile(const QString& from, const QString& to) {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) return false;
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly)) return false;
-    constexpr qint64 kChunk = 1 << 16;
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kChunk);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
-            target.cancelWriting();
-            return false;
-        }
-        if (target.write(chunk) != chunk.size()) {
-            target.cancelWriting();
-            return false;
-        }
-    }
-    return target.commit();
+    // A recording is built in memory and written whole, so reading it whole sets no new limit; the cap only
+    // refuses a file that no recording comes near.
+    constexpr std::uintmax_t kMaxRecordingBytes = std::uintmax_t{1} << 30;
+    std::vector<std::uint8_t> bytes;
+    return readFileBytes(from.toStdString(), kMaxRecordingBytes, bytes) && replaceFile(to.toStdString(), bytes);
 }
 
 bool PlayerProcess::start(const PlayerCommand& player, const QString& midiFile) {

@@ -17,14 +17,19 @@ bool readFileBytes(const std::filesystem::path& path, std::uintmax_t maxBytes, s
 }
 
 bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+    std::string ignored;
+    return replaceFile(path, bytes, ignored);
+}
+
+bool replaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error) {
     QSaveFile file(QString::fromStdString(path.string()));
-    if (!file.open(QIODevice::WriteOnly)) return false;
     const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        file.cancelWriting();
+    if (!file.open(QIODevice::WriteOnly) || file.write(reinterpret_cast<const char*>(bytes.data()), size) != size ||
+        !file.commit()) {
+        error = file.errorString().toStdString();
         return false;
     }
-    return file.commit();
+    return true;
 }
 
 }  // namespace veltmark

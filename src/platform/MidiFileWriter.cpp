@@ -1,11 +1,11 @@
 #include "platform/MidiFileWriter.h"
 
-#include <QSaveFile>
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
+
+#include "platform/FileBytes.h"
 
 namespace veltmark {
 namespace {
@@ -107,16 +107,7 @@ std::vector<std::uint8_t> MidiFileWriter::bytes() const {
 }
 
 bool MidiFileWriter::save(const std::string& path, std::string& error) const {
-    QSaveFile file(QString::fromStdString(path));
-    const std::vector<std::uint8_t> data = bytes();
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(reinterpret_cast<const char*>(data.data()), static_cast<qint64>(data.size())) !=
-            static_cast<qint64>(data.size()) ||
-        !file.commit()) {
-        error = file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return replaceFile(path, bytes(), error);
 }
 
 }  // namespace veltmark

@@ -1,8 +1,19 @@
 #include "modules/steps/FillSeqFile.h"
 
 #include <QFile>
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+#include "platform/FileBytes.h"
 
 namespace veltmark {
+namespace {
+
+// Far more sequences than a load can reach; a larger file is no sequence file and is not read into memory.
+constexpr std::uintmax_t kMaxSeqFileBytes = std::uintmax_t{1} << 30;
+
+}  // namespace
 
 int LoadSeqFile(const QString& path, int position, FillValues& values) {
     QFile file(path);
@@ -19,11 +30,13 @@ int LoadSeqFile(const QString& path, int position, FillValues& values) {
 }
 
 bool SaveSeqFile(const QString& path, const FillValues& values, bool append) {
-    QFile file(path);
-    const QIODevice::OpenMode mode = append ? QIODevice::Append : QIODevice::WriteOnly | QIODevice::Truncate;
-    if (!file.open(mode)) return false;
-    const qint64 written = file.write(reinterpret_cast<const char*>(values.data()), kFillValues);
-    return written == kFillValues && file.flush();
+    const std::filesystem::path file(path.toStdString());
+    std::vector<std::uint8_t> bytes;
+    // Appending writes the old sequences and the new one as a new file, so that a failure (a full disk)
+    // never leaves the old file cut short. A missing file starts empty.
+    if (append && QFile::exists(path) && !readFileBytes(file, kMaxSeqFileBytes, bytes)) return false;
+    bytes.insert(bytes.end(), values.begin(), values.end());
+    return replaceFile(file, bytes);
 }
 
 }  // namespace veltmark

@@ -12,7 +12,8 @@ namespace veltmark {
 // read, in which case nothing changes.
 int LoadSeqFile(const QString& path, int position, FillValues& values);
 // Writes the 128 values as the whole file, or adds them at its end when `append` (creating it when
-// missing). False when the file cannot be written.
+// missing); either way a new file replaces the old one only when complete. False when the file cannot be
+// written.
 bool SaveSeqFile(const QString& path, const FillValues& values, bool append);
 
 }  // namespace veltmark

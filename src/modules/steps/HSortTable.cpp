@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "modules/steps/FillRandomSource.h"
+#include "platform/FileBytes.h"
 
 namespace veltmark {
 namespace {
@@ -112,9 +113,8 @@ bool LoadHSortFile(HSortTable& table, const QString& path) {
 }
 
 bool SaveHSortFile(const HSortTable& table, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << static_cast<qint32>(table.HSortCurrentKey);
     out.writeRawData(reinterpret_cast<const char*>(table.HSortKeys.data()), static_cast<int>(table.HSortKeys.size()));
@@ -123,7 +123,9 @@ bool SaveHSortFile(const HSortTable& table, const QString& path) {
         out << static_cast<quint16>(text.size());
         out.writeRawData(text.constData(), static_cast<int>(text.size()));
     }
-    return out.status() == QDataStream::Ok && file.flush();
+    return out.status() == QDataStream::Ok &&
+           replaceFile(path.toStdString(), {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                            static_cast<std::size_t>(bytes.size())});
 }
 
 }  // namespace veltmark

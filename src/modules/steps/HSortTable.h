@@ -49,7 +49,7 @@ public:
 // text). A missing or short file changes only what it holds in full; a current key outside 0..11 is
 // clamped. False when the file cannot be opened.
 bool LoadHSortFile(HSortTable& table, const QString& path);
-// Writes the whole file anew. False when it cannot be written.
+// Writes the whole file anew, replacing the old one only when complete. False when it cannot be written.
 bool SaveHSortFile(const HSortTable& table, const QString& path);
 // The file's name; it is read from the user's data folder, else the shipped one, and written to the
 // user's data folder only.
