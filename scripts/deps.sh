@@ -11,6 +11,7 @@ packages=(
   xdg-utils                                # xdg-mime: the program the desktop opens MIDI files with
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
+  x11-utils                                # xwininfo: the scripts wait for the main window to show
   clang libclang-rt-14-dev
 )
 

@@ -13,12 +13,15 @@ mkdir -p "$out"
 
 export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  "$0" "${@:2}" &
+  source "$2/scripts/main-window.sh"
+  "$0" "${@:3}" &
   pid=$!
-  sleep 3
+  main_window_shown 60 >/dev/null || { echo "the main window did not show" >&2; kill $pid; exit 1; }
+  # The first paint follows the mapping by a moment.
+  sleep 0.5
   import -window root "$1"
   kill $pid
-' "$root/build/src/app/veltmark" "$out/main-window.png" "$@"
+' "$root/build/src/app/veltmark" "$out/main-window.png" "$root" "$@"
 
 QT_QPA_PLATFORM=offscreen "$root/build/tests/panel_preview" "$out"
 ls "$out"/*.png

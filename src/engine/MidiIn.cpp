@@ -244,12 +244,21 @@ void MidiIn::ListMidiInDevices(const SettingsStore* saved) {
         const std::string key = "MidiInPort" + std::to_string(p);
         const std::string name = saved ? saved->value(key, kNoneSelected) : std::string(kNoneSelected);
         SelectMidiInDevice(p, FindMidiInDevice(name));
+        devices.awaitAbsent(p, name);
+    }
+}
+
+void MidiIn::RelistMidiInDevices(std::vector<std::string> names) {
+    const std::array<bool, kMidiPorts> changed = devices.relist(std::move(names));
+    for (int p = 0; p < kMidiPorts; ++p) {
+        if (!changed[p]) continue;
+        CloseMidiInput(p);
+        if (devices.holdsDevice(p)) openPort(p);
     }
 }
 
 void MidiIn::SaveMidiInPorts(SettingsStore& settings) const {
-    for (int p = 0; p < kMidiPorts; ++p)
-        settings.setValue("MidiInPort" + std::to_string(p), devices.entry(devices.shown(p)));
+    for (int p = 0; p < kMidiPorts; ++p) settings.setValue("MidiInPort" + std::to_string(p), devices.choice(p));
 }
 
 void MidiIn::OnMidiInputErrors() {

@@ -83,7 +83,9 @@ public:
     void OpenMidiInputs();
     void CloseMidiInputs();
     void CloseMidiInput(int port);
+    // As the output ports' operations of the same names.
     void ListMidiInDevices(const SettingsStore* saved);
+    void RelistMidiInDevices(std::vector<std::string> names);
     void SaveMidiInPorts(SettingsStore& settings) const;
     void SelectMidiInDevice(int port, int index);
     int FindMidiInDevice(std::string_view name) const { return devices.find(name); }

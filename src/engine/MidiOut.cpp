@@ -188,13 +188,22 @@ void MidiOut::ListMidiOutDevices(const SettingsStore* saved) {
         const std::string key = "MidiOutPort" + std::to_string(p);
         const std::string name = saved ? saved->value(key, kNoneSelected) : std::string(kNoneSelected);
         SelectMidiOutDevice(p, FindMidiOutDevice(name));
+        devices.awaitAbsent(p, name);
     }
     if (!ports_[0].isOpen()) engine_.observer().showMidiOptions();
 }
 
+void MidiOut::RelistMidiOutDevices(std::vector<std::string> names) {
+    const std::array<bool, kMidiPorts> changed = devices.relist(std::move(names));
+    for (int p = 0; p < kMidiPorts; ++p) {
+        if (!changed[p]) continue;
+        CloseMidiOutput(p);
+        if (devices.holdsDevice(p) && openPort(p)) MidiOutRestart = true;
+    }
+}
+
 void MidiOut::SaveMidiOutPorts(SettingsStore& settings) const {
-    for (int p = 0; p < kMidiPorts; ++p)
-        settings.setValue("MidiOutPort" + std::to_string(p), devices.entry(devices.shown(p)));
+    for (int p = 0; p < kMidiPorts; ++p) settings.setValue("MidiOutPort" + std::to_string(p), devices.choice(p));
 }
 
 void MidiOut::OnMidiOutputNotices() {

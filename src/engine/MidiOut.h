@@ -62,8 +62,12 @@ public:
     void StopAllMIDI();
 
     // Lists the devices and gives each port its saved device, from port 3 down to 0; without saved
-    // settings ("-m") every port gets "None Selected".
+    // settings ("-m") every port gets "None Selected". A port whose saved device is absent waits for it.
     void ListMidiOutDevices(const SettingsStore* saved);
+    // Takes the system's device list again (`names`, read without the engine lock): a port whose device
+    // is gone closes and waits for it, a waiting port whose device is back opens it.
+    void RelistMidiOutDevices(std::vector<std::string> names);
+    // Each port's choice, also the device a port waits for, so a server that was down loses no choice.
     void SaveMidiOutPorts(SettingsStore& settings) const;
     void SelectMidiOutDevice(int port, int index);
     int FindMidiOutDevice(std::string_view name) const { return devices.find(name); }

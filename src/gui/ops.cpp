@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -119,8 +120,20 @@ ops::ops(Engine& engine, QSettings& settings, QWidget* parent)
 
 // ---- building --------------------------------------------------------------------------------
 
+// The port tabs, with a word on what to do when the system has no MIDI device at all.
 QWidget* ops::buildPortTabs() {
+    auto* frame = new QWidget;
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
     auto* tabs = new QTabWidget;
+    column->addWidget(tabs);
+    lbNoDevices_ = new QLabel(QStringLiteral(
+        "No MIDI device found. Start a JACK server, or load the ALSA sequencer (modprobe snd-seq), "
+        "then open this window again."));
+    lbNoDevices_->setObjectName(QStringLiteral("lbNoDevices"));
+    lbNoDevices_->setWordWrap(true);
+    lbNoDevices_->hide();
+    column->addWidget(lbNoDevices_);
     tabs->setObjectName(QStringLiteral("SSTab1"));
     for (int p = 0; p < kMidiPorts; ++p) {
         auto* page = new QWidget;
@@ -150,7 +163,7 @@ QWidget* ops::buildPortTabs() {
                 [this, p](int index) { change([&] { engine_.midiIn.SelectMidiInDevice(p, index); }); });
         tabs->addTab(page, QStringLiteral("MIDI Port %1").arg(QChar('A' + p)));
     }
-    return tabs;
+    return frame;
 }
 
 QWidget* ops::buildModeGroup(const QString& title, const char* name, const std::array<const char*, 3>& captions,
@@ -406,6 +419,33 @@ void ops::fillDeviceLists(const std::vector<std::string>& outs, const std::vecto
         cbMIDIIn_[p]->clear();
         cbMIDIIn_[p]->addItems(inNames);
     }
+    // Each list ends with "None Selected".
+    lbNoDevices_->setVisible(outs.size() <= 1 && ins.size() <= 1);
+}
+
+// A server started after the program is seen when the window opens: the lists are the system's again.
+void ops::refreshDeviceLists() {
+    // Asking the system takes a while; the clock goes on meanwhile.
+    std::vector<std::string> outs = engine_.midiBackend().outputDevices();
+    std::vector<std::string> ins = engine_.midiBackend().inputDevices();
+    View view;
+    {
+        std::lock_guard lock(engine_.mutex);
+        engine_.midiOut.RelistMidiOutDevices(std::move(outs));
+        engine_.midiIn.RelistMidiInDevices(std::move(ins));
+        outs.clear();
+        ins.clear();
+        for (int i = 0; i <= engine_.midiOut.devices.DevCount(); ++i) outs.push_back(engine_.midiOut.devices.entry(i));
+        for (int i = 0; i <= engine_.midiIn.devices.DevCount(); ++i) ins.push_back(engine_.midiIn.devices.entry(i));
+        view = readView();
+    }
+    fillDeviceLists(outs, ins);
+    showView(view);
+}
+
+void ops::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) refreshDeviceLists();
 }
 
 // ---- showing the engine's state ----------------------------------------------------------------

@@ -11,6 +11,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSettings;
@@ -57,6 +58,10 @@ public:
     void midiDeviceError(const QString& title, const QString& description);
     // No output device is open after start-up: the user should choose one.
     void showMidiOptions();
+
+protected:
+    // Opening the window lists the MIDI devices afresh.
+    void showEvent(QShowEvent* event) override;
 
 signals:
     // "Lock Page Change": the main window's page buttons, page flip, map menu and function-key pages are
@@ -116,6 +121,7 @@ private:
     void showView(const View& v);
     void showTexts(const View& v);
     void fillDeviceLists(const std::vector<std::string>& outs, const std::vector<std::string>& ins);
+    void refreshDeviceLists();
     void cmdClearPatches_Click();
     void ChooseBackColor();
     void ChooseStartDir();
@@ -131,6 +137,7 @@ private:
     QComboBox* cbChan_ = nullptr;
     std::array<QComboBox*, kMidiPorts> cbMIDIOut_{};
     std::array<QComboBox*, kMidiPorts> cbMIDIIn_{};
+    QLabel* lbNoDevices_ = nullptr;  // shown while the system has no MIDI device
     QLineEdit* txLatency_ = nullptr;
     std::array<QLineEdit*, 2> txAbsClk_{};
     QLineEdit* bxRanSeed_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <filesystem>
 #include <mutex>
 
@@ -92,7 +94,8 @@ auto Composer::act(F f) {
 
 Composer::Composer(Engine& engine, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool), engine_(engine), transport_(engine), displayTimer_(new QTimer(this)),
-      player_(std::make_unique<PlayerProcess>()), Timer1(new QTimer(this)) {
+      player_(std::make_unique<PlayerProcess>()), Timer1(new QTimer(this)),
+      defaultPlayer_(new QFutureWatcher<PlayerCommand>(this)) {
     setWindowTitle(QStringLiteral("Play List Composer"));
     buildWindow();
     if (mainWindow)
@@ -113,7 +116,7 @@ Composer::Composer(Engine& engine, QWidget* mainWindow)
         if (changedSinceShown()) redraw();
     });
     connect(Timer1, &QTimer::timeout, this, &Composer::Timer1_Timer);
-    FindDefaultPlayer();
+    connect(defaultPlayer_, &QFutureWatcher<PlayerCommand>::finished, this, &Composer::TakeDefaultPlayer);
     ShowPlayerNames();
     WakeUp();
 }
@@ -371,6 +374,7 @@ void Composer::closeEvent(QCloseEvent* event) {
 
 void Composer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FindDefaultPlayer();
     redraw();
     displayTimer_->start(kDisplayMs);
 }
@@ -404,15 +408,27 @@ void Composer::SaveMidiFileTo(const QString& name) {
         QMessageBox::information(this, kTitle, QStringLiteral("File Save Error: ") + name);
 }
 
+// Asking the desktop runs helper programs, which takes long on a busy machine: it is done once, when the
+// window first shows, and off the window thread.
 void Composer::FindDefaultPlayer() {
+    if (defaultPlayerAsked_) return;
+    defaultPlayerAsked_ = true;
     QString recorded;
     {
         std::lock_guard lock(engine_.mutex);
         recorded = QString::fromStdString(engine_.midiRecorder.RecordFileName);
     }
     // The desktop knows the player by the kind of file, which the name tells.
-    PlayerCommand found = veltmark::FindDefaultPlayer(recorded.isEmpty() ? QLatin1String(kRecordFile) : recorded);
+    const QString file = recorded.isEmpty() ? QLatin1String(kRecordFile) : recorded;
+    defaultPlayer_->setFuture(QtConcurrent::run([file] { return veltmark::FindDefaultPlayer(file); }));
+}
+
+void Composer::TakeDefaultPlayer() {
+    if (defaultPlayerTaken_ || !defaultPlayer_->isFinished()) return;
+    defaultPlayerTaken_ = true;
+    const PlayerCommand found = defaultPlayer_->result();
     if (!found.empty()) MidiPlayers[0] = found;
+    ShowPlayerNames();
 }
 
 void Composer::ShowPlayerNames() {
@@ -430,6 +446,12 @@ void Composer::setCustomPlayers(const QString& first, const QString& second) {
 
 void Composer::playerButton(int index, Qt::MouseButton button) {
     PlayerIndex = index;
+    if (index == 0) {
+        // The user asked for the desktop's player: its answer is worth the wait.
+        FindDefaultPlayer();
+        defaultPlayer_->waitForFinished();
+        TakeDefaultPlayer();
+    }
     if (button != Qt::RightButton && PlayerExists(MidiPlayers[index].program))
         RunPlayer(index);
     else

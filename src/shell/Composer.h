@@ -12,6 +12,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+template <class T>
+class QFutureWatcher;
 class QToolButton;
 
 namespace veltmark {
@@ -85,6 +87,7 @@ private:
 
     void SaveMidiFileAs();
     void FindDefaultPlayer();
+    void TakeDefaultPlayer();
     void ShowPlayerNames();
     void ChooseCustomPlayer();
     void playerButton(int index, Qt::MouseButton button);
@@ -119,6 +122,9 @@ private:
     bool playerRunning_ = false;
     Qt::WindowStates SavedMainState;
     QTimer* Timer1;
+    QFutureWatcher<PlayerCommand>* defaultPlayer_;  // the desktop's answer for entry 0
+    bool defaultPlayerAsked_ = false;
+    bool defaultPlayerTaken_ = false;
 };
 
 }  // namespace veltmark

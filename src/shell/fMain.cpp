@@ -110,8 +110,8 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
     });
     qApp->installEventFilter(this);
     // The designed size, widened where a modern font needs more room for the whole toolbar strip.
-    const int stripWidth = findChild<QToolBar*>()->sizeHint().width() + 8;
-    resize(std::max(kMainWidthTwips / kTwipsPerPixel, stripWidth), kMainHeightTwips / kTwipsPerPixel);
+    stripWidth_ = findChild<QToolBar*>()->sizeHint().width() + 8;
+    resize(std::max(kMainWidthTwips / kTwipsPerPixel, stripWidth_), kMainHeightTwips / kTwipsPerPixel);
     captionPrefix_ = QStringLiteral("%1 v%2.%3   ").arg(QString::fromLatin1(kProgramTitle)).arg(kVersionMajor).arg(kVersionMinor);
     setCaption();
 }
@@ -160,10 +160,7 @@ void fMain::MDIForm_Load(const QString& commandLine) {
     cpuBoxAction_->setVisible(cpuMeterOn);
     showTempo();
     ResetPatchList();
-    if (!commandLine.isEmpty() && QFileInfo(commandLine).isFile()) {
-        OpenFile(commandLine);
-        CurrentDirectory = DirectoryOfPath(QFileInfo(commandLine).absoluteFilePath());
-    }
+    if (!commandLine.isEmpty()) openCommandLineFile(commandLine, noSavedPorts);
     SetCurrentDir(CurrentDirectory);
     composer_->ComposerOff();
     if (LargeFonts && !(settings_.SysFlags & SysFlag::NoFontMsg))
@@ -171,6 +168,20 @@ void fMain::MDIForm_Load(const QString& commandLine) {
     options_->setStartingUp(false);
     std::lock_guard lock(engine_.mutex);
     engine_.utilities.SaveWarning = true;
+}
+
+// A user who typed a path hears why nothing opened; the patch stays empty. The message waits for the
+// main window, as a damaged file's does.
+void fMain::openCommandLineFile(const QString& path, bool isSwitch) {
+    const QFileInfo info(path);
+    if (info.isFile()) {
+        OpenFile(path);
+        CurrentDirectory = DirectoryOfPath(info.absoluteFilePath());
+        return;
+    }
+    if (isSwitch) return;
+    const QString why = info.exists() ? QStringLiteral("Unable to Load: ") : QStringLiteral("Not Found: ");
+    QMetaObject::invokeMethod(this, [this, text = why + path] { showMessage(text); }, Qt::QueuedConnection);
 }
 
 void fMain::applyWindowSettings() {

@@ -96,6 +96,8 @@ private:
     void buildTransportControls(class QToolBar* bar);
     void buildPageControls(class QToolBar* bar);
     void applyWindowSettings();
+    // isSwitch: the text is "-m", which names a file only when one of that name exists.
+    void openCommandLineFile(const QString& path, bool isSwitch);
     void installFileHooks();
     void onDesktopPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint twips, QPoint global);
     void onKey(int keyCode, int shift, bool down);
@@ -145,6 +147,7 @@ private:
     QToolButton* flipButton_ = nullptr;
     QLabel* saveLamp_ = nullptr;
     QTimer chainTimer_;  // Timer1
+    int stripWidth_ = 0;  // the whole toolbar strip: no size, designed or loaded, hides its end
     QString captionPrefix_;
     QString programFolder_;  // the shipped data folder: help pages, examples
 

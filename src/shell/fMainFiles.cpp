@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <algorithm>
 #include <mutex>
 
 #include "engine/Engine.h"
@@ -117,7 +118,8 @@ void fMain::OpenFile(const QString& fname) {
         width = engine_.settings.MainWidth;
         height = engine_.settings.MainHeight;
     }
-    if (width > 0 && height > 0 && !isMaximized()) resize(width / kTwipsPerPixel, height / kTwipsPerPixel);
+    if (width > 0 && height > 0 && !isMaximized())
+        resize(std::max(width / kTwipsPerPixel, stripWidth_), height / kTwipsPerPixel);
     showTempo();
     ResetPatchList();
     NewDisplayButton(page);

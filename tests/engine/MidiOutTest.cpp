@@ -67,6 +67,51 @@ TEST_F(MidiOutTest, AMissingSavedDeviceOrTheNoSavedPortsSwitchLeavesNoneSelected
     for (int p = 0; p < kMidiPorts; ++p) EXPECT_FALSE(out.isOpen(p)) << p;
 }
 
+TEST_F(MidiOutTest, ASavedDeviceAbsentAtStartIsKeptAndTakenWhenTheListHasItAgain) {
+    settings.values["MidiOutPort2"] = "Later Synth";
+    out.ListMidiOutDevices(&settings);
+    EXPECT_FALSE(out.isOpen(2));
+    test::MapSettings saved;
+    out.SaveMidiOutPorts(saved);
+    EXPECT_EQ(saved.values["MidiOutPort2"], "Later Synth") << "a server that was down loses no choice";
+
+    const int opens = backend->outputOpens("Synth A");
+    backend->addDevice("Later Synth");
+    out.RelistMidiOutDevices(backend->outputDevices());
+    EXPECT_TRUE(out.isOpen(2));
+    EXPECT_EQ(out.devices.entry(out.devices.shown(2)), "Later Synth");
+    EXPECT_TRUE(out.isOpen(0)) << "a port whose device stayed is left alone";
+    EXPECT_EQ(backend->outputOpens("Synth A"), opens);
+
+    // The user's own choice of "None Selected" is what the settings keep then.
+    out.SelectMidiOutDevice(2, out.devices.noneIndex());
+    out.SaveMidiOutPorts(saved);
+    EXPECT_EQ(saved.values["MidiOutPort2"], "None Selected");
+}
+
+TEST_F(MidiOutTest, ADeviceGoneFromTheListClosesItsPortWhichWaitsForIt) {
+    backend->removeDevice("Synth A");
+    out.RelistMidiOutDevices(backend->outputDevices());
+    EXPECT_FALSE(out.isOpen(0));
+    EXPECT_EQ(out.devices.shown(0), out.devices.noneIndex());
+    test::MapSettings saved;
+    out.SaveMidiOutPorts(saved);
+    EXPECT_EQ(saved.values["MidiOutPort0"], "Synth A");
+
+    // Back, it returns to its port; chosen then on another port, it leaves the first for good.
+    backend->addDevice("Synth A");
+    out.RelistMidiOutDevices(backend->outputDevices());
+    EXPECT_TRUE(out.isOpen(0));
+    out.SelectMidiOutDevice(3, out.FindMidiOutDevice("Synth A"));
+    backend->removeDevice("Synth B");
+    out.RelistMidiOutDevices(backend->outputDevices());
+    EXPECT_TRUE(out.isOpen(3));
+    EXPECT_FALSE(out.isOpen(0));
+    out.SaveMidiOutPorts(saved);
+    EXPECT_EQ(saved.values["MidiOutPort0"], "None Selected");
+    EXPECT_EQ(saved.values["MidiOutPort1"], "Synth B");
+}
+
 TEST_F(MidiOutTest, TwoPortsSavedWithOneDeviceLeaveItWithTheLowerPort) {
     settings.values = {{"MidiOutPort1", "Synth B"}, {"MidiOutPort3", "Synth B"}};
     out.ListMidiOutDevices(&settings);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -250,6 +251,42 @@ TEST_F(ComposerWindowTest, APlayerRunsWithTheClockAndPortsGivenUpAndTheWindowsHi
     });
     click("btnPlayers2");
     EXPECT_TRUE(chooserOpened) << "a button without a program asks for one";
+}
+
+// The desktop is asked for its MIDI player (a slow helper program) only once the composer shows, and
+// its button then names the player. A stand-in xdg-mime on the path logs each question.
+TEST_F(ComposerWindowTest, TheDesktopIsAskedForItsPlayerOnlyWhenTheWindowShows) {
+    const QString asked = dir.filePath(QStringLiteral("asked.txt"));
+    const QString bin = dir.filePath(QStringLiteral("bin"));
+    const QString apps = dir.filePath(QStringLiteral("data/applications"));
+    QDir().mkpath(bin);
+    QDir().mkpath(apps);
+    const QString player = writeScript(QStringLiteral("desktop player"), "exit 0\n");
+    QFile entry(apps + QStringLiteral("/testplayer.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nExec=\"" + player.toUtf8() + "\" %f\n");
+    entry.close();
+    QFile::rename(writeScript(QStringLiteral("xdg-mime"),
+                              "echo \"$@\" >> '" + asked.toUtf8() + "'\necho testplayer.desktop\n"),
+                  bin + QStringLiteral("/xdg-mime"));
+    const QByteArray savedPath = qgetenv("PATH");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("PATH", bin.toUtf8() + ":" + savedPath);
+    qputenv("XDG_DATA_HOME", dir.filePath(QStringLiteral("data")).toUtf8());
+
+    Composer composer(engine, &main);
+    QTest::qWait(100);
+    const bool askedBeforeShown = QFile::exists(asked);
+    composer.ComposerOn();
+    auto* button = composer.findChild<QPushButton*>(QStringLiteral("btnPlayers0"));
+    ASSERT_TRUE(button);
+    const bool named = QTest::qWaitFor([&] { return button->text() == QStringLiteral("desktop player"); }, 10000);
+    composer.ComposerOff();
+
+    qputenv("PATH", savedPath);
+    savedData.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", savedData);
+    EXPECT_FALSE(askedBeforeShown) << "the window thread waited for the desktop at start-up";
+    EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The main window's start-up command line and file commands, against real files in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
 
 #include "engine/Engine.h"
 #include "gui/GuiTest.h"
@@ -70,6 +73,60 @@ TEST_F(MainWindowFilesTest, DashMWithMoreIsAFileNameAndTheSavedPortsStay) {
     start(QStringLiteral("-m x"));
     EXPECT_NE(shownOutput(0), "None Selected");
     EXPECT_FALSE(hasInstances());
+}
+
+TEST_F(MainWindowFilesTest, APathOnTheCommandLineThatIsNoFileIsNamedAndThePatchStaysEmpty) {
+    QDir().mkpath(path("folder.vmp"));
+    const struct {
+        QString commandLine;
+        QString message;
+    } cases[] = {
+        {path("missing.vmp"), QStringLiteral("Not Found: ") + path("missing.vmp")},
+        {path("folder.vmp"), QStringLiteral("Unable to Load: ") + path("folder.vmp")},
+    };
+    for (const auto& c : cases) {
+        QString shown;
+        ModalAnswer<QMessageBox> answer([&](QMessageBox& box) {
+            shown = box.text();
+            box.accept();
+        });
+        start(c.commandLine);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.answered; }, 5000)) << c.commandLine.toStdString();
+        EXPECT_EQ(shown, c.message);
+        EXPECT_FALSE(hasInstances());
+        std::lock_guard lock(engine.mutex);
+        EXPECT_TRUE(engine.utilities.PatchFileName.empty());
+    }
+}
+
+TEST_F(MainWindowFilesTest, ALoadedNarrowWindowStillShowsTheWholeToolbarStrip) {
+    start({});
+    const int strip = window->findChild<QToolBar*>()->sizeHint().width();
+    makeChangedPatch(1);
+    window->resize(strip / 3, window->height());
+    {
+        std::lock_guard lock(engine.mutex);
+        engine.utilities.PatchFileName = path("narrow.vmp").toStdString();
+    }
+    ASSERT_TRUE(window->mnuFileSave_Click());
+    ASSERT_LT(engine.settings.MainWidth / 15, strip) << "the file holds a width narrower than the strip";
+    window->OpenFile(path("narrow.vmp"));
+    EXPECT_GE(window->width(), strip);
+}
+
+TEST_F(MainWindowFilesTest, TheFirstOpenShowsTheShippedExamples) {
+    engine.folders.program = VELTMARK_DATA;
+    start({});
+    QString shown;
+    QStringList files;
+    ModalAnswer<QFileDialog> answer([&](QFileDialog& d) {
+        shown = d.directory().absolutePath();
+        files = d.directory().entryList({QStringLiteral("*.vmp")}, QDir::Files);
+        d.reject();
+    });
+    window->mnuFileOpen_Click();
+    EXPECT_EQ(shown, QDir(QStringLiteral(VELTMARK_DATA "/examples")).absolutePath());
+    EXPECT_FALSE(files.isEmpty());
 }
 
 TEST_F(MainWindowFilesTest, APatchSavedClearedAndOpenedComesBack) {

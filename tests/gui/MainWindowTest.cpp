@@ -51,6 +51,42 @@ TEST(ProgramSettingsTest, AStartFolderWinsAndBadNumbersFallBackToTheirDefaults) 
     EXPECT_EQ(s.MainState, 1);  // read as stored; only 2 maximises
 }
 
+// The settings file is the user's to edit: a number that is no number of its key's range takes the
+// key's default, one in range is kept.
+TEST(ProgramSettingsTest, EveryNumberOutsideItsRangeTakesItsDefault) {
+    const struct {
+        const char* key;
+        const char* stored;
+        bool kept;
+    } cases[] = {
+        {"MainLeft", "nan", false},         {"MainLeft", "1e308", false},       {"MainTop", "-inf", false},
+        {"MainTop", "-491505", true},       {"MainLeft", "-491521", false},     {"MainState", "70000", false},
+        {"BackColor", "-1", false},         {"BackColor", "16777216", false},   {"BackColor", "16777215", true},
+        {"Latency", "-5", false},           {"Latency", "1e308", false},        {"Latency", "1000", true},
+        {"RunPrgChg", "-1", true},          {"RunPrgChg", "40000", false},      {"RunPrgChgChan", "64", false},
+        {"RunPrgChgChan", "63", true},      {"WholeDelay", "-40000", false},    {"RanSeed", "32768", false},
+        {"RanSeed", "-32768", true},        {"SysFlags", "4294967296", false}, {"SysFlags", "4294967295", true},
+        {"SysFlags", "-1", true},           {"MIDIFlags2", "-2147483649", false}, {"MIDIFlags3", "nan", false},
+    };
+    auto numbers = [](const ProgramSettings& s) {
+        return std::vector<double>{s.MainLeft, s.MainTop, double(s.MainState), double(s.BackColor.isValid() ? s.BackColor.rgb() : 0),
+                                   double(s.Latency), double(s.RunPrgChg), double(s.RunPrgChgChan), double(s.WholeDelay),
+                                   double(s.RanSeed), double(s.SysFlags), double(s.MIDIFlags[0]), double(s.MIDIFlags[1]),
+                                   double(s.MIDIFlags[2]), double(s.MIDIFlags[3])};
+    };
+    SettingsFile empty;
+    const std::vector<double> defaults = numbers(ProgramSettings::read(empty.store, QStringLiteral("/opt/vm")));
+    for (const auto& c : cases) {
+        SettingsFile file;
+        file.store.setValue(QStringLiteral("Settings/") + QLatin1String(c.key), QLatin1String(c.stored));
+        const std::vector<double> read = numbers(ProgramSettings::read(file.store, QStringLiteral("/opt/vm")));
+        if (c.kept)
+            EXPECT_NE(read, defaults) << c.key << " = " << c.stored;
+        else
+            EXPECT_EQ(read, defaults) << c.key << " = " << c.stored;
+    }
+}
+
 TEST(RecentFiles, NewestFirstFourAtMostAndTheSameNameInAnyCaseOnce) {
     SettingsFile file;
     CMRU recent(file.store, QStringLiteral("MRU Entries"));

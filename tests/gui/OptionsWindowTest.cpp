@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -186,6 +187,46 @@ TEST_F(OptionsWindowTest, ADeviceChosenOnOnePortLeavesTheOtherAndTheChoicesAreSa
     window.Form_Unload();
     EXPECT_EQ(settings.value(QStringLiteral("Settings/MidiOutPort0")).toString(), "None Selected");
     EXPECT_EQ(settings.value(QStringLiteral("Settings/MidiOutPort1")).toString(), "Synth");
+}
+
+// A server started after the program: opening the window shows its devices and gives a port the device
+// it was saved with; while the system has none, the window says what to do.
+TEST_F(OptionsWindowTest, OpeningTheWindowListsTheDevicesAfreshAndAnEmptyListSaysWhatToDo) {
+    auto owned = std::make_unique<LoopbackMidiBackend>();
+    LoopbackMidiBackend& backend = *owned;
+    locked([&] { engine.setMidiBackend(std::move(owned)); });
+    settings.setValue(QStringLiteral("Settings/MidiOutPort1"), QStringLiteral("Synth"));
+    settings.setValue(QStringLiteral("Settings/MidiInPort0"), QStringLiteral("Keys"));
+    load();
+    auto* out1 = find<QComboBox>(QStringLiteral("cbMIDIOut(1)"));
+    auto* in0 = find<QComboBox>(QStringLiteral("cbMIDIIn(0)"));
+    auto* hint = find<QLabel>(QStringLiteral("lbNoDevices"));
+    window.show();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(out1->count(), 1);
+    window.hide();
+
+    backend.addDevice("Synth");
+    backend.addDevice("Keys");
+    window.show();
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(out1->count(), 3);
+    EXPECT_EQ(out1->currentText(), "Synth");
+    EXPECT_EQ(in0->currentText(), "Keys");
+    EXPECT_TRUE(locked([&] { return engine.midiOut.isOpen(1); }));
+    window.hide();
+
+    window.Form_Unload();
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/MidiOutPort1")).toString(), "Synth");
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/MidiInPort0")).toString(), "Keys");
+}
+
+TEST_F(OptionsWindowTest, ASavedDeviceAbsentAtStartStaysInTheSettings) {
+    settings.setValue(QStringLiteral("Settings/MidiOutPort0"), QStringLiteral("Synth on a stopped server"));
+    load();
+    EXPECT_EQ(find<QComboBox>(QStringLiteral("cbMIDIOut(0)"))->currentText(), "None Selected");
+    window.Form_Unload();
+    EXPECT_EQ(settings.value(QStringLiteral("Settings/MidiOutPort0")).toString(), "Synth on a stopped server");
 }
 
 TEST_F(OptionsWindowTest, ModesAndProgramChangeReachTheMidiPorts) {
