@@ -38,9 +38,10 @@ void MidiOut::SendMIDI(int Port, int msg, int Dat1, int Dat2, int track) {
     MidiOutputPort& port = ports_[Port];
     if (!port.isOpen()) return;
     const int velocity = Dat2 & 0x7F;
-    if (engine_.midiHost().Latency() != 0) {
-        if (port.queue(message, engine_.midiHost().OutTime(), velocity)) PortSent[Port] = true;
-    } else if (port.sendNow(message.view())) {
+    MidiHost& host = engine_.midiHost();
+    if (host.Latency() != 0) {
+        if (port.queue(message, host.OutDue(), velocity)) PortSent[Port] = true;
+    } else if (port.sendMadeAt(message, host.Now())) {
         if (velocity != 0) MidiOutActivity = true;
     } else {
         OnMidiOutputNotices();
@@ -203,7 +204,10 @@ void MidiOut::OnMidiOutputNotices() {
         if (notices.sent) MidiOutActivity = true;
         if (notices.busy) KeysOffPause = true;
         if (notices.late) OnMidiOutputLate();
-        if (!notices.error.empty()) OnMidiOutputError(p, notices.error);
+        if (notices.error.empty()) continue;
+        // A device lost while playing (a JACK server that stopped, say) shows on the timing lamp too.
+        if (!MidiOutMute && !SendBlocked) TimingError = true;
+        OnMidiOutputError(p, notices.error);
     }
 }
 

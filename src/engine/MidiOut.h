@@ -42,8 +42,8 @@ public:
     // Waits out one pause of the all-keys-off sequence; tests replace it.
     std::function<void(std::chrono::milliseconds)> keysOffWait;
 
-    // Sends one short message on port 0..3, or queues it with the time stamp OutTime when there is a
-    // latency, and records it when recording. Data bytes are taken as seven bits.
+    // Sends one short message on port 0..3, at once, or queued for OutTime when there is a latency, and
+    // records it when recording. Data bytes are taken as seven bits.
     void SendMIDI(int Port, int msg, int Dat1, int Dat2, int track);
     // Sends a whole system-exclusive message (0xF0 .. 0xF7) at once on an open port, muted or not.
     void SendMIDISysEx(int Port, std::span<const std::uint8_t> Data);

@@ -167,6 +167,7 @@ TEST_F(MidiOutTest, AFailedSendIsReportedOnceAndThePortStaysClosed) {
     EXPECT_FALSE(out.isOpen(0));
     EXPECT_EQ(out.devices.shown(0), out.devices.noneIndex());
     EXPECT_FALSE(out.MidiOutRestart) << "no reopening of every port for every message";
+    EXPECT_TRUE(out.TimingError) << "a device lost while playing shows on the timing lamp";
     EXPECT_EQ(backend->outputOpens("Synth A"), opens);
     EXPECT_TRUE(out.isOpen(1)) << "the other ports carry on";
 }
