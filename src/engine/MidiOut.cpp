@@ -29,12 +29,7 @@ void MidiOut::SendMIDI(int Port, int msg, int Dat1, int Dat2, int track) {
     if (MidiOutMute || SendBlocked || !validPort(Port)) return;
     const ShortMessage message = ShortMessage::make(msg, Dat1, Dat2);
     if (message.empty()) return;
-    if (MidiOutRestart) {
-        StopMIDI();
-        StartMIDI();
-        MidiOutRestart = false;
-        engine_.midiHost().RestartOutTime();
-    }
+    if (MidiOutRestart) restartOutput();
     MidiOutputPort& port = ports_[Port];
     if (!port.isOpen()) return;
     const int velocity = Dat2 & 0x7F;
@@ -47,6 +42,17 @@ void MidiOut::SendMIDI(int Port, int msg, int Dat1, int Dat2, int track) {
         OnMidiOutputNotices();
     }
     if (message.status() < 0xF0) engine_.midiRecorder.Record(track, message);
+}
+
+void MidiOut::restartOutput() {
+    if (MidiOutRestart.reopens()) {
+        StopMIDI();
+        StartMIDI();
+    } else {
+        for (MidiOutputPort& port : ports_) port.rearmTimingNotice();
+    }
+    MidiOutRestart = false;
+    engine_.midiHost().RestartOutTime();
 }
 
 void MidiOut::SendMIDISysEx(int Port, std::span<const std::uint8_t> Data) {
@@ -212,7 +218,7 @@ void MidiOut::OnMidiOutputNotices() {
 }
 
 void MidiOut::OnMidiOutputLate() {
-    MidiOutRestart = true;
+    MidiOutRestart.askAfterTimingNotice();
     if (!MidiOutMute && !SendBlocked) TimingError = true;
     if (SendBlocked) engine_.midiHost().SetUnloadWait();
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/MidiDeviceChoice.h"
+#include "engine/MidiOutRestart.h"
 #include "platform/MidiOutputPort.h"
 
 namespace veltmark {
@@ -26,7 +27,7 @@ public:
 
     explicit MidiOut(Engine& engine);
 
-    bool MidiOutRestart = false;   // the next SendMIDI first reopens every port
+    MidiOutRestartFlag MidiOutRestart;  // the next SendMIDI first restarts the output
     bool MidiOutMute = false;      // SendMIDI sends nothing (the all-notes-off button is down)
     bool SendBlocked = false;      // SendMIDI sends nothing (shut-down)
     std::array<bool, kMidiPorts> PortSent{};  // something was queued on the port during this tick
@@ -74,6 +75,7 @@ public:
 
 private:
     void SendMIDINow(int port, int status, int data1, int data2);
+    void restartOutput();
     void CloseMidiOutput(int port);
     bool openPort(int port);
     void OnMidiOutputError(int port, const std::string& description);
