@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/RealTimePriority.h"
+
 namespace veltmark {
 namespace {
 
@@ -131,6 +133,7 @@ MidiOutputNotices MidiOutputPort::takeNotices() {
 // The port's thread: keeps the queued messages in a heap by time (equal times in the order queued) and
 // sends each when its time comes. The heap's room is taken once, so playing allocates nothing.
 void MidiOutputPort::play() {
+    raiseToClockPriority();
     struct Pending {
         Scheduled item;
         std::uint64_t order;
