@@ -6,7 +6,10 @@
 namespace veltmark {
 
 std::int32_t EngineMidiHost::Latency() const { return engine_.timers.Latency; }
-std::int32_t EngineMidiHost::OutTime() const { return engine_.timers.OutTime; }
+std::chrono::steady_clock::time_point EngineMidiHost::Now() const { return engine_.timerSource().handlerTime(); }
+std::chrono::steady_clock::time_point EngineMidiHost::OutDue() const {
+    return Now() + std::chrono::milliseconds(engine_.timers.OutTimeLead());
+}
 void EngineMidiHost::RestartOutTime() { engine_.timers.RestartOutTime(); }
 std::int16_t EngineMidiHost::Tempo() const { return engine_.timers.Tempo; }
 void EngineMidiHost::OnTempoTick() { engine_.clock.OnTempoTick(); }

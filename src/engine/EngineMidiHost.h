@@ -14,7 +14,8 @@ public:
     explicit EngineMidiHost(Engine& engine) : engine_(engine) {}
 
     std::int32_t Latency() const override;
-    std::int32_t OutTime() const override;
+    std::chrono::steady_clock::time_point Now() const override;
+    std::chrono::steady_clock::time_point OutDue() const override;
     void RestartOutTime() override;
     std::int16_t Tempo() const override;
     void OnTempoTick() override;

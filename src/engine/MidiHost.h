@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 
 namespace veltmark {
@@ -13,8 +14,11 @@ public:
 
     // Output latency in milliseconds, 0 to send at once.
     virtual std::int32_t Latency() const { return 0; }
-    // The time stamp for what this tick queues, in milliseconds since the output ports were started.
-    virtual std::int32_t OutTime() const { return 0; }
+    // When the work running now was due on the steady clock: the deadline of the tick (or other timer)
+    // that runs, or now outside one. What it sends without latency was made at that moment.
+    virtual std::chrono::steady_clock::time_point Now() const { return std::chrono::steady_clock::now(); }
+    // When what is queued now is due: Now() one latency ahead, at least one tick, as OutTime counts.
+    virtual std::chrono::steady_clock::time_point OutDue() const { return Now(); }
     // The output ports were just reopened: time stamps start again.
     virtual void RestartOutTime() {}
     // Beats per minute, for the tempo of a recorded file.

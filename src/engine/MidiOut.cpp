@@ -29,23 +29,30 @@ void MidiOut::SendMIDI(int Port, int msg, int Dat1, int Dat2, int track) {
     if (MidiOutMute || SendBlocked || !validPort(Port)) return;
     const ShortMessage message = ShortMessage::make(msg, Dat1, Dat2);
     if (message.empty()) return;
-    if (MidiOutRestart) {
-        StopMIDI();
-        StartMIDI();
-        MidiOutRestart = false;
-        engine_.midiHost().RestartOutTime();
-    }
+    if (MidiOutRestart) restartOutput();
     MidiOutputPort& port = ports_[Port];
     if (!port.isOpen()) return;
     const int velocity = Dat2 & 0x7F;
-    if (engine_.midiHost().Latency() != 0) {
-        if (port.queue(message, engine_.midiHost().OutTime(), velocity)) PortSent[Port] = true;
-    } else if (port.sendNow(message.view())) {
+    MidiHost& host = engine_.midiHost();
+    if (host.Latency() != 0) {
+        if (port.queue(message, host.OutDue(), velocity)) PortSent[Port] = true;
+    } else if (port.sendMadeAt(message, host.Now())) {
         if (velocity != 0) MidiOutActivity = true;
     } else {
         OnMidiOutputNotices();
     }
     if (message.status() < 0xF0) engine_.midiRecorder.Record(track, message);
+}
+
+void MidiOut::restartOutput() {
+    if (MidiOutRestart.reopens()) {
+        StopMIDI();
+        StartMIDI();
+    } else {
+        for (MidiOutputPort& port : ports_) port.rearmTimingNotice();
+    }
+    MidiOutRestart = false;
+    engine_.midiHost().RestartOutTime();
 }
 
 void MidiOut::SendMIDISysEx(int Port, std::span<const std::uint8_t> Data) {
@@ -212,12 +219,15 @@ void MidiOut::OnMidiOutputNotices() {
         if (notices.sent) MidiOutActivity = true;
         if (notices.busy) KeysOffPause = true;
         if (notices.late) OnMidiOutputLate();
-        if (!notices.error.empty()) OnMidiOutputError(p, notices.error);
+        if (notices.error.empty()) continue;
+        // A device lost while playing (a JACK server that stopped, say) shows on the timing lamp too.
+        if (!MidiOutMute && !SendBlocked) TimingError = true;
+        OnMidiOutputError(p, notices.error);
     }
 }
 
 void MidiOut::OnMidiOutputLate() {
-    MidiOutRestart = true;
+    MidiOutRestart.askAfterTimingNotice();
     if (!MidiOutMute && !SendBlocked) TimingError = true;
     if (SendBlocked) engine_.midiHost().SetUnloadWait();
 }

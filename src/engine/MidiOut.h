@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/MidiDeviceChoice.h"
+#include "engine/MidiOutRestart.h"
 #include "platform/MidiOutputPort.h"
 
 namespace veltmark {
@@ -26,7 +27,7 @@ public:
 
     explicit MidiOut(Engine& engine);
 
-    bool MidiOutRestart = false;   // the next SendMIDI first reopens every port
+    MidiOutRestartFlag MidiOutRestart;  // the next SendMIDI first restarts the output
     bool MidiOutMute = false;      // SendMIDI sends nothing (the all-notes-off button is down)
     bool SendBlocked = false;      // SendMIDI sends nothing (shut-down)
     std::array<bool, kMidiPorts> PortSent{};  // something was queued on the port during this tick
@@ -42,8 +43,8 @@ public:
     // Waits out one pause of the all-keys-off sequence; tests replace it.
     std::function<void(std::chrono::milliseconds)> keysOffWait;
 
-    // Sends one short message on port 0..3, or queues it with the time stamp OutTime when there is a
-    // latency, and records it when recording. Data bytes are taken as seven bits.
+    // Sends one short message on port 0..3, at once, or queued for OutTime when there is a latency, and
+    // records it when recording. Data bytes are taken as seven bits.
     void SendMIDI(int Port, int msg, int Dat1, int Dat2, int track);
     // Sends a whole system-exclusive message (0xF0 .. 0xF7) at once on an open port, muted or not.
     void SendMIDISysEx(int Port, std::span<const std::uint8_t> Data);
@@ -78,6 +79,7 @@ public:
 
 private:
     void SendMIDINow(int port, int status, int data1, int data2);
+    void restartOutput();
     void CloseMidiOutput(int port);
     bool openPort(int port);
     void OnMidiOutputError(int port, const std::string& description);

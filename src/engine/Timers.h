@@ -56,6 +56,8 @@ struct Timers {
     void AdvanceClocks();
     // OutTime starts again one latency ahead, at least one tick, as when the ports are opened.
     void RestartOutTime();
+    // How far OutTime runs ahead of the tick that queues, in milliseconds: the latency, at least one tick.
+    std::int32_t OutTimeLead() const { return outTimeOrigin_; }
     // The gate length in ticks of a note lasting percent per cent of the length of a duration code.
     std::int32_t DurationPercent(int code, int percent) const;
     void InitDurationNames();

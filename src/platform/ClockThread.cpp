@@ -1,23 +1,8 @@
 #include "platform/ClockThread.h"
 
-#include <pthread.h>
-#include <sched.h>
-#include <sys/prctl.h>
+#include "platform/RealTimePriority.h"
 
 namespace veltmark {
-namespace {
-
-// Above ordinary threads, below the audio threads of a sound server.
-constexpr int kRealTimePriority = 20;
-
-void raiseThisThread() {
-    sched_param param{};
-    param.sched_priority = kRealTimePriority;
-    // Refused without the right to real-time scheduling; then at least ask for exact wake-ups.
-    if (pthread_setschedparam(pthread_self(), SCHED_FIFO, &param) != 0) prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
-}
-
-}  // namespace
 
 int ClockThread::addTimer(std::function<void()> handler) {
     std::lock_guard state(stateMutex_);
@@ -47,7 +32,7 @@ void ClockThread::halt() {
 }
 
 void ClockThread::run() {
-    raiseThisThread();
+    raiseToClockPriority();
     std::unique_lock state(stateMutex_);
     while (!halted_) {
         const auto next = schedule_.nextDeadline();
@@ -76,7 +61,15 @@ void ClockThread::runOne(const TimerSchedule::Due& due) {
     if (halted_ || !schedule_.current(due)) return;
     const std::function<void()>& handler = schedule_.handler(due.id);
     state.unlock();
+    handlerDeadline_.store(due.deadline.time_since_epoch().count(), std::memory_order_relaxed);
     handler();
+    handlerDeadline_.store(kNoHandler, std::memory_order_relaxed);
+}
+
+TimerSchedule::Clock::time_point ClockThread::handlerTime() const {
+    const auto deadline = handlerDeadline_.load(std::memory_order_relaxed);
+    if (deadline == kNoHandler) return TimerSchedule::Clock::now();
+    return TimerSchedule::Clock::time_point(TimerSchedule::Clock::duration(deadline));
 }
 
 }  // namespace veltmark

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -21,6 +22,7 @@ public:
     void removeTimer(int id) override;
     void setInterval(int id, TimerInterval interval) override;
     void halt() override;
+    TimerSchedule::Clock::time_point handlerTime() const override;
 
 private:
     void run();
@@ -32,6 +34,9 @@ private:
     TimerSchedule schedule_;
     bool halted_ = false;
     std::thread thread_;
+    // The deadline of the handler in progress, as a count of the steady clock; kNoHandler between handlers.
+    static constexpr TimerSchedule::Clock::rep kNoHandler = TimerSchedule::Clock::rep{-1};
+    std::atomic<TimerSchedule::Clock::rep> handlerDeadline_{kNoHandler};
 };
 
 }  // namespace veltmark

@@ -21,7 +21,7 @@ public:
     Input(LoopbackMidiBackend& backend, std::string device, MidiReceiver receiver)
         : backend_(backend), device_(std::move(device)), receiver_(std::move(receiver)) {}
     ~Input() override { backend_.detach(device_, this); }
-    void deliver(std::span<const std::uint8_t> bytes) { receiver_(bytes); }
+    void deliver(std::span<const std::uint8_t> bytes) { receiver_(bytes, MidiClock::now()); }
 
 private:
     LoopbackMidiBackend& backend_;
@@ -104,6 +104,7 @@ std::vector<std::string> LoopbackMidiBackend::inputDevices() { return outputDevi
 
 std::unique_ptr<MidiOutputConnection> LoopbackMidiBackend::openOutput(const std::string& device,
                                                                       const std::string& /*portName*/,
+                                                                      MidiOutputSignals& /*reports*/,
                                                                       std::string& error) {
     std::lock_guard lock(mutex_);
     const auto it = devices_.find(device);

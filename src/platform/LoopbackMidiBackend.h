@@ -46,7 +46,7 @@ public:
     std::vector<std::string> outputDevices() override;
     std::vector<std::string> inputDevices() override;
     std::unique_ptr<MidiOutputConnection> openOutput(const std::string& device, const std::string& portName,
-                                                     std::string& error) override;
+                                                     MidiOutputSignals& reports, std::string& error) override;
     std::unique_ptr<MidiInputConnection> openInput(const std::string& device, const std::string& portName,
                                                    MidiReceiver receiver, MidiErrorReceiver onError,
                                                    std::string& error) override;

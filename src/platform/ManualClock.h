@@ -17,6 +17,8 @@ public:
     void removeTimer(int id) override { schedule_.remove(id); }
     void setInterval(int id, TimerInterval interval) override { schedule_.setInterval(id, interval, now_); }
     void halt() override { halted_ = true; }
+    // Its time is its own, not the steady clock's, so what its handlers make is made now.
+    Clock::time_point handlerTime() const override { return Clock::now(); }
 
     // Moves time on by span, running every expiry that falls due, in deadline order, at its deadline.
     // The caller must not hold the run lock.

@@ -8,7 +8,7 @@ bool MidiInputPort::open(MidiBackend& backend, const std::string& device, const 
                          std::string& error) {
     close();
     connection_ = backend.openInput(
-        device, portName, [this](std::span<const std::uint8_t> bytes) { receive(bytes); },
+        device, portName, [this](std::span<const std::uint8_t> bytes, MidiClock::time_point at) { receive(bytes, at); },
         [this](const std::string& e) { raiseError(e); }, error);
     if (!connection_) return false;
     device_ = device;
@@ -20,20 +20,21 @@ void MidiInputPort::close() {
     device_.clear();
 }
 
-void MidiInputPort::receive(std::span<const std::uint8_t> bytes) {
+void MidiInputPort::receive(std::span<const std::uint8_t> bytes, MidiClock::time_point at) {
     if (bytes.empty()) return;
     {
         std::lock_guard lock(queueMutex_);
         if (queue_.size() >= kQueueCapacity) return;
-        queue_.push_back(MidiMessage{{bytes.begin(), bytes.end()}});
+        queue_.push_back({MidiMessage{{bytes.begin(), bytes.end()}}, at});
     }
     if (dataNotice_) dataNotice_();
 }
 
-bool MidiInputPort::takeOldest(MidiMessage& into) {
+bool MidiInputPort::takeOldest(MidiMessage& into, MidiClock::time_point* receivedAt) {
     std::lock_guard lock(queueMutex_);
     if (queue_.empty()) return false;
-    into = std::move(queue_.front());
+    into = std::move(queue_.front().message);
+    if (receivedAt) *receivedAt = queue_.front().at;
     queue_.pop_front();
     return true;
 }

@@ -38,14 +38,19 @@ public:
     bool isOpen() const { return connection_ != nullptr; }
     const std::string& device() const { return device_; }
 
-    // The oldest queued message, removed from the queue; false when there is none.
-    bool takeOldest(MidiMessage& into);
+    // The oldest queued message, removed from the queue, and the moment it arrived; false when there is none.
+    bool takeOldest(MidiMessage& into, MidiClock::time_point* receivedAt = nullptr);
     std::size_t queued() const;
     // The failure the device reported since the last call; empty when none.
     std::string takeError();
 
 private:
-    void receive(std::span<const std::uint8_t> bytes);
+    struct Received {
+        MidiMessage message;
+        MidiClock::time_point at;
+    };
+
+    void receive(std::span<const std::uint8_t> bytes, MidiClock::time_point at);
     void raiseError(const std::string& error);
 
     std::unique_ptr<MidiInputConnection> connection_;
@@ -53,7 +58,7 @@ private:
     std::function<void()> dataNotice_;
 
     mutable std::mutex queueMutex_;
-    std::deque<MidiMessage> queue_;
+    std::deque<Received> queue_;
     std::string error_;
 };
 

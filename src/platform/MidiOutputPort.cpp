@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/RealTimePriority.h"
+
 namespace veltmark {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-Clock::time_point fromCount(std::int64_t count) { return Clock::time_point(Clock::duration(count)); }
+MidiClock::time_point fromCount(MidiClock::rep count) { return MidiClock::time_point(MidiClock::duration(count)); }
 
 }  // namespace
 
@@ -17,9 +17,14 @@ MidiOutputPort::~MidiOutputPort() { close(); }
 bool MidiOutputPort::open(MidiBackend& backend, const std::string& device, const std::string& portName,
                           std::string& error) {
     close();
-    connection_ = backend.openOutput(device, portName, error);
+    signals_.sent = false;
+    signals_.late = false;
+    signals_.busy = false;
+    signals_.gone = false;
+    connection_ = backend.openOutput(device, portName, signals_, error);
     if (!connection_) return false;
     device_ = device;
+    places_ = connection_->placesInTime();
     {
         std::lock_guard lock(errorMutex_);
         error_.clear();
@@ -31,17 +36,22 @@ bool MidiOutputPort::open(MidiBackend& backend, const std::string& device, const
     waiting_ = 0;
     stopping_ = false;
     start();
-    player_ = std::thread([this] { play(); });
+    if (!places_) player_ = std::thread([this] { play(); });
     return true;
 }
 
 void MidiOutputPort::start() {
-    timeBase_.store(Clock::now().time_since_epoch().count(), std::memory_order_relaxed);
-    lateReported_ = false;
+    rearmTimingNotice();
     reset();
 }
 
+void MidiOutputPort::rearmTimingNotice() {
+    signals_.late = false;
+    lateReported_ = false;
+}
+
 void MidiOutputPort::reset() {
+    if (places_ && connection_) connection_->dropPlaced();
     generation_.fetch_add(1, std::memory_order_release);
     wake_.release();
 }
@@ -50,6 +60,7 @@ void MidiOutputPort::close() {
     stopPlaying();
     connection_.reset();
     device_.clear();
+    places_ = false;
 }
 
 void MidiOutputPort::stopPlaying() {
@@ -64,9 +75,23 @@ bool MidiOutputPort::sendNow(std::span<const std::uint8_t> message) {
     return deliver(message);
 }
 
-bool MidiOutputPort::queue(const ShortMessage& message, std::int32_t timeStamp, int noticeValue) {
+bool MidiOutputPort::sendMadeAt(const ShortMessage& message, MidiClock::time_point madeAt) {
     if (!connection_) return false;
-    const Scheduled item{message, timeStamp, noticeValue != 0, generation_.load(std::memory_order_acquire)};
+    if (!places_) return deliver(message.view());
+    if (connection_->place(message, madeAt, false, false)) return true;
+    busy_ = true;
+    return false;
+}
+
+bool MidiOutputPort::queue(const ShortMessage& message, MidiClock::time_point due, int noticeValue) {
+    if (!connection_) return false;
+    if (places_) {
+        if (connection_->place(message, due, noticeValue != 0, true)) return true;
+        busy_ = true;
+        return false;
+    }
+    const Scheduled item{message, due.time_since_epoch().count(), noticeValue != 0,
+                         generation_.load(std::memory_order_acquire)};
     if (waiting_.fetch_add(1, std::memory_order_relaxed) >= kQueueCapacity - 1 || !ring_->push(item)) {
         waiting_.fetch_sub(1, std::memory_order_relaxed);
         busy_ = true;
@@ -94,24 +119,27 @@ void MidiOutputPort::raiseError(const std::string& error) {
 
 MidiOutputNotices MidiOutputPort::takeNotices() {
     MidiOutputNotices notices;
-    notices.sent = sent_.exchange(false);
-    notices.late = late_.exchange(false);
-    notices.busy = busy_.exchange(false);
+    notices.sent = signals_.sent.exchange(false);
+    notices.late = signals_.late.exchange(false) && !lateReported_.exchange(true);
+    notices.busy = busy_.exchange(false) | signals_.busy.exchange(false);
+    if (connection_ && signals_.gone.exchange(false))
+        raiseError("The MIDI device \"" + device_ + "\" is gone: its MIDI system shut down.");
     std::lock_guard lock(errorMutex_);
     notices.error = std::move(error_);
     error_.clear();
     return notices;
 }
 
-// The port's thread: keeps the queued messages in a heap by time stamp (equal stamps in the order queued)
-// and sends each when its time comes. The heap's room is taken once, so playing allocates nothing.
+// The port's thread: keeps the queued messages in a heap by time (equal times in the order queued) and
+// sends each when its time comes. The heap's room is taken once, so playing allocates nothing.
 void MidiOutputPort::play() {
+    raiseToClockPriority();
     struct Pending {
         Scheduled item;
         std::uint64_t order;
     };
     const auto later = [](const Pending& a, const Pending& b) {
-        return a.item.timeStamp != b.item.timeStamp ? a.item.timeStamp > b.item.timeStamp : a.order > b.order;
+        return a.item.due != b.item.due ? a.item.due > b.item.due : a.order > b.order;
     };
     std::vector<Pending> pending;
     pending.reserve(kQueueCapacity);
@@ -140,18 +168,17 @@ void MidiOutputPort::play() {
             continue;
         }
         const Scheduled& next = pending.front().item;
-        const auto due = fromCount(timeBase_.load(std::memory_order_relaxed)) +
-                         std::chrono::milliseconds(next.timeStamp);
-        const auto now = Clock::now();
+        const auto due = fromCount(next.due);
+        const auto now = MidiClock::now();
         if (now < due) {
             (void)wake_.try_acquire_until(due);
             continue;
         }
-        if (now - due > kLateTolerance && !lateReported_.exchange(true)) late_ = true;
+        if (now - due > kLateTolerance) signals_.late = true;
         // After a failure the device is left alone until the port is reopened: one notice, not one per message.
         if (!failed) {
             failed = !deliver(next.message.view());
-            if (!failed && next.notice) sent_ = true;
+            if (!failed && next.notice) signals_.sent = true;
         }
         std::pop_heap(pending.begin(), pending.end(), later);
         pending.pop_back();

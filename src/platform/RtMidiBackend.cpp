@@ -1,10 +1,7 @@
 #include "platform/RtMidiBackend.h"
 
-#include <jack/jack.h>
 #include <rtmidi/RtMidi.h>
 #include <unistd.h>
-
-#include <mutex>
 
 #include "platform/MidiDeviceNames.h"
 
@@ -12,10 +9,8 @@ namespace veltmark {
 namespace {
 
 constexpr std::string_view kAlsaPrefix = "ALSA: ";
-constexpr std::string_view kJackPrefix = "JACK: ";
 
 struct Listed {
-    RtMidi::Api api;
     unsigned index;
     std::string name;
 };
@@ -27,44 +22,24 @@ void keepError(RtMidiError::Type type, const std::string& text, void* into) {
 
 bool alsaSequencerPresent() { return ::access("/dev/snd/seq", R_OK | W_OK) == 0; }
 
-// Asked before RtMidi touches JACK, which would otherwise print its complaints about a missing server.
-bool jackServerRunning() {
-    static std::once_flag quiet;
-    std::call_once(quiet, [] {
-        jack_set_error_function([](const char*) {});
-        jack_set_info_function([](const char*) {});
-    });
-    jack_status_t status;
-    jack_client_t* probe = jack_client_open("veltmark-probe", JackNoStartServer, &status);
-    if (!probe) return false;
-    jack_client_close(probe);
-    return true;
-}
-
 template <class Rt>
-void listApi(RtMidi::Api api, const std::string& client, std::vector<Listed>& into) {
+void listAlsa(const std::string& client, std::vector<Listed>& into) {
     try {
-        Rt probe(api, client);
+        Rt probe(RtMidi::LINUX_ALSA, client);
         std::string ignored;
         probe.setErrorCallback(&keepError, &ignored);
         const unsigned count = probe.getPortCount();
-        for (unsigned i = 0; i < count; ++i) {
-            const std::string name = probe.getPortName(i);
-            if (api == RtMidi::LINUX_ALSA)
-                into.push_back({api, i, std::string(kAlsaPrefix) + withoutAlsaAddress(name)});
-            else
-                into.push_back({api, i, std::string(kJackPrefix) + name});
-        }
+        for (unsigned i = 0; i < count; ++i)
+            into.push_back({i, std::string(kAlsaPrefix) + withoutAlsaAddress(probe.getPortName(i))});
     } catch (const RtMidiError&) {
-        // A system that cannot be reached has no devices.
+        // A sequencer that cannot be reached has no devices.
     }
 }
 
 template <class Rt>
 std::vector<Listed> listDevices(const std::string& client) {
     std::vector<Listed> listed;
-    if (alsaSequencerPresent()) listApi<Rt>(RtMidi::LINUX_ALSA, client, listed);
-    if (jackServerRunning()) listApi<Rt>(RtMidi::UNIX_JACK, client, listed);
+    if (alsaSequencerPresent()) listAlsa<Rt>(client, listed);
     std::vector<std::string> names;
     for (const Listed& l : listed) names.push_back(l.name);
     numberDuplicateNames(names);
@@ -87,7 +62,7 @@ std::vector<std::string> namesOf(const std::vector<Listed>& listed) {
 
 class RtOutput final : public MidiOutputConnection {
 public:
-    RtOutput(RtMidi::Api api, const std::string& client) : out_(api, client), alsa_(api == RtMidi::LINUX_ALSA) {
+    explicit RtOutput(const std::string& client) : out_(RtMidi::LINUX_ALSA, client) {
         out_.setErrorCallback(&keepError, &error_);
     }
     ~RtOutput() override { out_.closePort(); }
@@ -101,7 +76,7 @@ public:
     }
 
     bool send(std::span<const std::uint8_t> message, std::string& error) override {
-        if (message.empty() || (alsa_ && !RtMidiBackend::alsaCarries(message[0]))) return true;
+        if (message.empty() || !RtMidiBackend::alsaCarries(message[0])) return true;
         error_.clear();
         out_.sendMessage(message.data(), message.size());
         if (error_.empty()) return true;
@@ -111,14 +86,13 @@ public:
 
 private:
     RtMidiOut out_;
-    bool alsa_;
     std::string error_;
 };
 
 class RtInput final : public MidiInputConnection {
 public:
-    RtInput(RtMidi::Api api, const std::string& client, MidiReceiver receiver, MidiErrorReceiver onError)
-        : receiver_(std::move(receiver)), onError_(std::move(onError)), in_(api, client) {
+    RtInput(const std::string& client, MidiReceiver receiver, MidiErrorReceiver onError)
+        : receiver_(std::move(receiver)), onError_(std::move(onError)), in_(RtMidi::LINUX_ALSA, client) {
         in_.setErrorCallback(&RtInput::failed, this);
     }
     ~RtInput() override {
@@ -141,7 +115,7 @@ public:
 
 private:
     static void arrived(double, std::vector<unsigned char>* message, void* self) {
-        if (message) static_cast<RtInput*>(self)->receiver_(*message);
+        if (message) static_cast<RtInput*>(self)->receiver_(*message, MidiClock::now());
     }
     static void failed(RtMidiError::Type type, const std::string& text, void* self) {
         auto* input = static_cast<RtInput*>(self);
@@ -172,12 +146,13 @@ std::vector<std::string> RtMidiBackend::outputDevices() { return namesOf(listDev
 std::vector<std::string> RtMidiBackend::inputDevices() { return namesOf(listDevices<RtMidiIn>(clientName_)); }
 
 std::unique_ptr<MidiOutputConnection> RtMidiBackend::openOutput(const std::string& device,
-                                                                const std::string& portName, std::string& error) {
+                                                                const std::string& portName,
+                                                                MidiOutputSignals& /*reports*/, std::string& error) {
     const std::vector<Listed> listed = listDevices<RtMidiOut>(clientName_);
     const Listed* found = findDevice(listed, device, error);
     if (!found) return nullptr;
     try {
-        auto output = std::make_unique<RtOutput>(found->api, clientName_);
+        auto output = std::make_unique<RtOutput>(clientName_);
         if (!output->open(found->index, portName, error)) return nullptr;
         return output;
     } catch (const RtMidiError& e) {
@@ -193,7 +168,7 @@ std::unique_ptr<MidiInputConnection> RtMidiBackend::openInput(const std::string&
     const Listed* found = findDevice(listed, device, error);
     if (!found) return nullptr;
     try {
-        auto input = std::make_unique<RtInput>(found->api, clientName_, std::move(receiver), std::move(onError));
+        auto input = std::make_unique<RtInput>(clientName_, std::move(receiver), std::move(onError));
         if (!input->open(found->index, portName, error)) return nullptr;
         return input;
     } catch (const RtMidiError& e) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <mutex>
 
@@ -25,6 +26,9 @@ public:
     virtual void setInterval(int id, TimerInterval interval) = 0;
     // Stops every timer for good, waiting for a handler in progress. Never call it holding the run lock.
     virtual void halt() = 0;
+    // The steady-clock moment at which the handler running now was due; outside a handler, now. Ask it
+    // holding the run lock, so that no handler starts or ends meanwhile.
+    virtual std::chrono::steady_clock::time_point handlerTime() const = 0;
 };
 
 }  // namespace veltmark

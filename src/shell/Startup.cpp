@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "modules/Catalog.h"
 #include "platform/DataFolders.h"
-#include "platform/RtMidiBackend.h"
+#include "platform/SystemMidiBackend.h"
 #include "platform/XtrnAPI.h"
 #include "shell/fMain.h"
 #include "shell/frmSplash.h"
@@ -40,7 +40,7 @@ int Main(int argc, char* argv[]) {
     Engine engine;
     engine.folders = DataFolders::standard();
     engine.utilities.DataFolderWritable = XtrnAPI::CheckProgramDrive(engine.folders.program);
-    engine.setMidiBackend(std::make_unique<RtMidiBackend>());
+    engine.setMidiBackend(std::make_unique<SystemMidiBackend>());
     installModuleTypes(engine);
     fMain window(engine, settings);
     window.PrevInstanceFlag = previousInstance;

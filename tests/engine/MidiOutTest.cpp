@@ -212,6 +212,7 @@ TEST_F(MidiOutTest, AFailedSendIsReportedOnceAndThePortStaysClosed) {
     EXPECT_FALSE(out.isOpen(0));
     EXPECT_EQ(out.devices.shown(0), out.devices.noneIndex());
     EXPECT_FALSE(out.MidiOutRestart) << "no reopening of every port for every message";
+    EXPECT_TRUE(out.TimingError) << "a device lost while playing shows on the timing lamp";
     EXPECT_EQ(backend->outputOpens("Synth A"), opens);
     EXPECT_TRUE(out.isOpen(1)) << "the other ports carry on";
 }
@@ -278,6 +279,50 @@ TEST_F(MidiOutTest, RemoteTransportGoesToPortZeroOnlyWhenSending) {
         out.SendMidiRemote(c.modVal);
         EXPECT_EQ(sent("Synth A"), c.bytes) << c.modVal;
         backend->clearSent("Synth A");
+    }
+}
+
+// A message that leaves late raises the timing notice; the restart it asks for only starts the time stamps
+// again, so the port is never closed and the next message goes out on time.
+TEST_F(MidiOutTest, AfterTheTimingNoticeTheNextMessageGoesOutWithoutReopeningThePort) {
+    host.latency = 30;
+    out.SendMIDI(0, 0x90, 60, 100, 0);  // the first message after the choice reopens the ports
+    ASSERT_TRUE(backend->waitForSent("Synth A", 1, 5s));
+    const int opens = backend->outputOpens("Synth A");
+    for (int round = 0; round < 2; ++round) {
+        const int restarts = host.outTimeRestarts;
+        out.TimingError = false;
+        host.outTime = -40;  // 40 ms before the time stamps started: late however soon it goes
+        out.SendMIDI(0, 0x90, 61, 100, 0);
+        ASSERT_TRUE(backend->waitForSent("Synth A", 2 + 2 * round, 5s));
+        std::this_thread::sleep_for(20ms);  // the notice is raised just after the send
+        out.OnMidiOutputNotices();
+        EXPECT_TRUE(out.TimingError) << "round " << round << ": the notice comes again after a restart";
+        EXPECT_TRUE(out.MidiOutRestart);
+
+        host.outTime = 30;
+        const auto before = std::chrono::steady_clock::now();
+        out.SendMIDI(0, 0x90, 62, 100, 0);
+        EXPECT_FALSE(out.MidiOutRestart);
+        EXPECT_EQ(host.outTimeRestarts, restarts + 1) << "the time stamps start again";
+        ASSERT_TRUE(backend->waitForSent("Synth A", 3 + 2 * round, 5s));
+        EXPECT_GE(backend->sent("Synth A").back().at - before, 30ms) << "on time, not at once";
+        EXPECT_TRUE(out.isOpen(0));
+        EXPECT_EQ(backend->outputOpens("Synth A"), opens) << "the port was never closed";
+    }
+    out.OnMidiOutputNotices();
+    EXPECT_TRUE(observer.errors.empty());
+}
+
+TEST_F(MidiOutTest, EveryOtherCauseOfARestartStillClosesAndReopensThePorts) {
+    out.SendMIDI(0, 0x90, 60, 100, 0);
+    for (const bool timingNoticeToo : {false, true}) {
+        const int opens = backend->outputOpens("Synth A");
+        out.MidiOutRestart = true;  // as a device choice, a start of the clock or a latency change sets it
+        if (timingNoticeToo) out.MidiOutRestart.askAfterTimingNotice();
+        out.SendMIDI(0, 0x90, 60, 100, 0);
+        EXPECT_EQ(backend->outputOpens("Synth A"), opens + 1) << timingNoticeToo;
+        EXPECT_FALSE(out.MidiOutRestart);
     }
 }
 

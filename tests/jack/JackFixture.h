@@ -1,7 +1,7 @@
 #pragma once
 // What the JACK end-to-end tests share: a JACK server of the test's own (dummy driver, no sound card) under
 // a name of its own, started for each test and stopped at its end; a small JACK client of the test on the
-// other side of the program's ports; an engine whose MIDI goes through RtMidi to that server.
+// other side of the program's ports; an engine whose MIDI goes to that server.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <jack/jack.h>
@@ -22,7 +22,7 @@
 #include "engine/Engine.h"
 #include "files/PatchReader.h"
 #include "modules/Catalog.h"
-#include "platform/RtMidiBackend.h"
+#include "platform/SystemMidiBackend.h"
 #include "support/MidiTestHost.h"
 
 namespace veltmark::test {
@@ -136,11 +136,11 @@ struct JackFixture : ::testing::Test {
     MapSettings settings;
 
     void SetUp() override {
-        ::setenv("JACK_DEFAULT_SERVER", server.c_str(), 1);  // the program's RtMidi clients join this server
+        ::setenv("JACK_DEFAULT_SERVER", server.c_str(), 1);  // the program's JACK clients join this server
         startServer();
         if (IsSkipped() || HasFatalFailure()) return;
         ASSERT_TRUE(client.open(server)) << "the test's JACK client could not join " << server;
-        engine.setMidiBackend(std::make_unique<RtMidiBackend>("Veltmark"));
+        engine.setMidiBackend(std::make_unique<SystemMidiBackend>("Veltmark"));
         engine.setMidiHost(&host);
         engine.setObserver(&observer);
     }

@@ -12,6 +12,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The moment `ms` milliseconds after `from`.
+MidiClock::time_point at(MidiClock::time_point from, int ms) { return from + std::chrono::milliseconds(ms); }
+
 struct OutputPortTest : ::testing::Test {
     LoopbackMidiBackend backend;
     MidiOutputPort port;
@@ -23,6 +26,13 @@ struct OutputPortTest : ::testing::Test {
     }
 
     std::vector<MidiMessage> sent() { return backend.sentMessages("Synth"); }
+    // Starts the port afresh; the tests' time stamps count from here.
+    void restart() {
+        port.start();
+        start = MidiClock::now();
+    }
+
+    MidiClock::time_point start = MidiClock::now();
 };
 
 MidiMessage msg(std::initializer_list<std::uint8_t> bytes) { return MidiMessage{bytes}; }
@@ -37,12 +47,12 @@ TEST_F(OutputPortTest, SendsAtOnceInTheOrderGiven) {
 }
 
 TEST_F(OutputPortTest, PlaysQueuedMessagesInTimeStampOrderAndNeverEarly) {
-    const auto started = std::chrono::steady_clock::now();
-    port.start();
+    const auto started = MidiClock::now();
+    restart();
     // Equal stamps leave in the order queued; a later stamp queued first still waits for its time.
-    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 3, 1), 60, 1));
-    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 1, 1), 30, 1));
-    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 2, 1), 30, 1));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 3, 1), at(started, 60), 1));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 1, 1), at(started, 30), 1));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 2, 1), at(started, 30), 1));
     ASSERT_TRUE(backend.waitForSent("Synth", 3, 5s));
     const auto deliveries = backend.sent("Synth");
     ASSERT_EQ(deliveries.size(), 3u);
@@ -54,24 +64,24 @@ TEST_F(OutputPortTest, PlaysQueuedMessagesInTimeStampOrderAndNeverEarly) {
 }
 
 TEST_F(OutputPortTest, ResetAndCloseDropWhatIsStillQueued) {
-    port.start();
-    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 1, 1), 100, 1));
+    restart();
+    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 1, 1), at(start, 100), 1));
     port.reset();
-    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 2, 1), 100, 1));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 2, 1), at(start, 100), 1));
     port.close();
     EXPECT_FALSE(port.isOpen());
     std::this_thread::sleep_for(150ms);
     EXPECT_TRUE(sent().empty());
-    EXPECT_FALSE(port.queue(ShortMessage::make(0x90, 3, 1), 0, 1)) << "a closed port takes nothing";
+    EXPECT_FALSE(port.queue(ShortMessage::make(0x90, 3, 1), at(start, 0), 1)) << "a closed port takes nothing";
     EXPECT_FALSE(port.sendNow(ShortMessage::make(0x90, 3, 1).view()));
 }
 
 TEST_F(OutputPortTest, ReportsSentOnlyForNonZeroNoticeValues) {
-    port.start();
-    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 60, 0), 0, 0));
+    restart();
+    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 60, 0), at(start, 0), 0));
     ASSERT_TRUE(backend.waitForSent("Synth", 1, 5s));
     EXPECT_FALSE(port.takeNotices().sent);
-    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 60, 9), 0, 9));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 60, 9), at(start, 0), 9));
     ASSERT_TRUE(backend.waitForSent("Synth", 2, 5s));
     std::this_thread::sleep_for(20ms);  // the notice is raised just after the send
     EXPECT_TRUE(port.takeNotices().sent);
@@ -79,30 +89,30 @@ TEST_F(OutputPortTest, ReportsSentOnlyForNonZeroNoticeValues) {
 }
 
 TEST_F(OutputPortTest, AStampAlreadyPastGoesAtOnceAndRaisesTheTimingNoticeOnce) {
-    port.start();
+    restart();
     std::this_thread::sleep_for(60ms);
-    ASSERT_TRUE(port.queue(ShortMessage::make(0xB0, 7, 1), 0, 0));
-    ASSERT_TRUE(port.queue(ShortMessage::make(0xB0, 7, 2), 10, 0));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0xB0, 7, 1), at(start, 0), 0));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0xB0, 7, 2), at(start, 10), 0));
     ASSERT_TRUE(backend.waitForSent("Synth", 2, 5s));
     std::this_thread::sleep_for(20ms);
     EXPECT_TRUE(port.takeNotices().late);
-    ASSERT_TRUE(port.queue(ShortMessage::make(0xB0, 7, 3), 0, 0));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0xB0, 7, 3), at(start, 0), 0));
     ASSERT_TRUE(backend.waitForSent("Synth", 3, 5s));
     std::this_thread::sleep_for(20ms);
     EXPECT_FALSE(port.takeNotices().late) << "until the port starts again";
-    port.start();
+    restart();
     std::this_thread::sleep_for(60ms);
-    ASSERT_TRUE(port.queue(ShortMessage::make(0xB0, 7, 4), 0, 0));
+    ASSERT_TRUE(port.queue(ShortMessage::make(0xB0, 7, 4), at(start, 0), 0));
     ASSERT_TRUE(backend.waitForSent("Synth", 4, 5s));
     std::this_thread::sleep_for(20ms);
     EXPECT_TRUE(port.takeNotices().late);
 }
 
 TEST_F(OutputPortTest, AFullQueueRefusesTheMessageAndRaisesTheBusyNotice) {
-    port.start();
+    restart();
     int taken = 0;
     for (std::size_t i = 0; i < MidiOutputPort::kQueueCapacity + 10; ++i)
-        taken += port.queue(ShortMessage::make(0x90, 1, 1), 60000, 1) ? 1 : 0;
+        taken += port.queue(ShortMessage::make(0x90, 1, 1), at(start, 60000), 1) ? 1 : 0;
     EXPECT_LT(taken, static_cast<int>(MidiOutputPort::kQueueCapacity + 10));
     EXPECT_TRUE(port.takeNotices().busy);
 }
@@ -114,8 +124,8 @@ TEST_F(OutputPortTest, AFailingDeviceGivesOneErrorNotice) {
     EXPECT_NE(first.error.find("Synth"), std::string::npos) << first.error;
     EXPECT_TRUE(port.takeNotices().error.empty());
 
-    port.start();
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 60, 1), 0, 1));
+    restart();
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(port.queue(ShortMessage::make(0x90, 60, 1), at(start, 0), 1));
     std::this_thread::sleep_for(50ms);
     EXPECT_FALSE(port.takeNotices().error.empty());
     EXPECT_TRUE(port.takeNotices().error.empty()) << "the port's thread reports a failing device once";

@@ -15,8 +15,9 @@ TEST(RtMidiBackend, LeavesOutOnAlsaOnlyTheSystemBytesItHasNoEventFor) {
 TEST(RtMidiBackend, ADeviceThatIsNotPresentFailsToOpenWithAReason) {
     RtMidiBackend backend("veltmark-test");
     std::string error;
-    EXPECT_EQ(backend.openOutput("JACK: no-such-client:in", "Out A", error), nullptr);
-    EXPECT_NE(error.find("no-such-client"), std::string::npos) << error;
+    MidiOutputSignals reports;
+    EXPECT_EQ(backend.openOutput("ALSA: No Such Synth", "Out A", reports, error), nullptr);
+    EXPECT_NE(error.find("No Such Synth"), std::string::npos) << error;
     error.clear();
     EXPECT_EQ(backend.openInput("ALSA: No Such Device", "In A", nullptr, nullptr, error), nullptr);
     EXPECT_NE(error.find("No Such Device"), std::string::npos) << error;

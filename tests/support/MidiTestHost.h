@@ -1,9 +1,11 @@
 #pragma once
 // What the MIDI tests put around an engine: a host that stands for the clock, the composer and the
 // snapshots; settings in memory; an observer that keeps what it was told.
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineObserver.h"
@@ -14,15 +16,21 @@ namespace veltmark::test {
 
 struct MidiTestHost final : MidiHost {
     std::int32_t latency = 0;
-    std::int32_t outTime = 0;
+    std::int32_t outTime = 0;  // milliseconds after outTimeBase, which each restart of the time stamps moves to now
+    std::chrono::steady_clock::time_point outTimeBase = std::chrono::steady_clock::now();
     std::int16_t tempo = 120;
     std::int32_t sysFlags = 0x11418;
     int ticks = 0, clockResets = 0, outTimeRestarts = 0, unloadWaits = 0, patchRecalls = 0;
     std::vector<std::int16_t> remoteButtons;
 
     std::int32_t Latency() const override { return latency; }
-    std::int32_t OutTime() const override { return outTime; }
-    void RestartOutTime() override { ++outTimeRestarts; }
+    std::chrono::steady_clock::time_point OutDue() const override {
+        return outTimeBase + std::chrono::milliseconds(outTime);
+    }
+    void RestartOutTime() override {
+        ++outTimeRestarts;
+        outTimeBase = std::chrono::steady_clock::now();
+    }
     std::int16_t Tempo() const override { return tempo; }
     void OnTempoTick() override { ++ticks; }
     void ResetClocks() override { ++clockResets; }
@@ -44,12 +52,14 @@ struct MapSettings final : SettingsStore {
 struct RecordingObserver final : EngineObserver {
     std::vector<std::string> errors;  // "title: description"
     std::vector<std::string> messages;
+    std::vector<std::pair<Lamp, bool>> lamps;  // each switch, in order
     int optionsShown = 0, recordingStops = 0;
 
     void midiDeviceError(std::string_view title, std::string_view description) override {
         errors.push_back(std::string(title) + ": " + std::string(description));
     }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void lampChanged(Lamp which, bool on) override { lamps.emplace_back(which, on); }
     void showMidiOptions() override { ++optionsShown; }
     void recordingStopped() override { ++recordingStops; }
 };

@@ -9,6 +9,7 @@
 #include "engine/ModuleInstance.h"
 #include "engine/SystemSources.h"
 #include "modules/Catalog.h"
+#include "platform/JackOutputQueue.h"
 #include "platform/LoopbackMidiBackend.h"
 #include "support/LargePatch.h"
 #include "support/MidiTestHost.h"
@@ -104,6 +105,35 @@ TEST(TickAllocation, QueuedMidiOutputAndTheRealTimeBytesAllocateNothing) {
         engine.midiOut.SendMIDI(0, 0x80, 60, 0, 0);
         engine.midiOut.sendRealtimeBytes();
         host.outTime += 21;
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+}
+
+// The JACK output's two sides: the tick placing messages and the process callback writing each cycle's
+// share into the port's buffer. The callback runs on JACK's real-time thread, so it must not allocate.
+TEST(TickAllocation, PlacingJackOutputAndItsProcessCyclesAllocateNothing) {
+    struct Buffer final : JackCycleBuffer {
+        std::array<std::uint8_t, 1024> room{};
+        std::uint8_t* reserve(jack_nframes_t, std::size_t size) override {
+            return size <= room.size() ? room.data() : nullptr;
+        }
+        std::size_t largestEvent() const override { return room.size(); }
+    } buffer;
+    JackOutputQueue queue;
+    const std::uint8_t sysex[] = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+    jack_nframes_t frame = 1000;
+    const long before = allocations.load();
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        // Two ticks of messages a cycle, some due later, one late, and a message at once.
+        for (int tick = 0; tick < 2; ++tick) {
+            queue.place(ShortMessage::make(0xF8), frame + 120 * tick, false, true);
+            queue.place(ShortMessage::make(0x90, 60, 100), frame + 120 * tick + 600, true, true);
+        }
+        queue.place(ShortMessage::make(0x80, 60, 0), frame - 1000, false, true);
+        queue.sendAtOnce(sysex, frame);
+        if (cycle == 100) queue.dropPlaced();
+        queue.cycle(frame, 256, 480, buffer);
+        frame += 256;
     }
     EXPECT_EQ(allocations.load() - before, 0);
 }
