@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/SystemSources.h"
 #include "engine/Utilities.h"
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 #include "platform/FileBytes.h"
 
 namespace veltmark {

@@ -9,7 +9,7 @@
 #include "engine/InstanceNames.h"
 #include "engine/ModuleInstance.h"
 #include "engine/ModuleTypeProcs.h"
-#include "files/RecordCodec.h"
+#include "platform/RecordCodec.h"
 
 namespace veltmark {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "files/RecordCodec.h"
+#include "platform/RecordCodec.h"
 #include "platform/FileBytes.h"
 
 namespace veltmark {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/PatchSectionOrder.h"
-#include "files/RecordCodec.h"
+#include "platform/RecordCodec.h"
 
 namespace veltmark {
 
