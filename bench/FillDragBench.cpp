@@ -38,7 +38,7 @@ void BM_FillDragAcross128Sliders(benchmark::State& state) {
     auto& steps = dynamic_cast<Step16&>(*engine.type(TypeId::Step16));
     steps.Create();
     steps.at(0)->openFill();
-    engine.updateSeq.FillFullView = true;
+    engine.state<UpdateSeq>().FillFullView = true;
     FillDialog dialog(engine, nullptr, QStringLiteral("Fill: Step16-1"));
     dialog.show();
     QApplication::processEvents();

@@ -9,9 +9,6 @@
 namespace veltmark {
 namespace {
 
-// The tempo range of the clock ("Expanded Tempo" allows up to 1000).
-constexpr std::int16_t kMinTempo = 1;
-constexpr std::int16_t kMaxTempo = 1000;
 // A tick lasts 2500 / tempo ms: a twenty-fourth of a beat.
 constexpr std::int64_t kTickMsTimesTempo = 2500;
 // The reset pulse lasts three and a half ticks, so that it covers the three ticks after its start
@@ -109,6 +106,20 @@ void ClockOps::ResetClocks() {
     StartTimers();
 }
 
+std::int16_t ClockOps::tempoLimit() const {
+    return (engine_.timers.SysFlags & SysFlag::ExpandedTempo) ? kExpandedTempoLimit : kTempoLimit;
+}
+
+std::int16_t ClockOps::SetTempo(int bpm) {
+    Timers& t = engine_.timers;
+    const auto tempo = static_cast<std::int16_t>(std::clamp<int>(bpm, kMinTempo, tempoLimit()));
+    if (tempo == t.Tempo) return tempo;
+    t.Tempo = tempo;
+    UpdateTimerTick();
+    engine_.observer().tempoChanged(tempo);
+    return tempo;
+}
+
 void ClockOps::UpdateTimerTick() {
     ComputeTickMs();
     engine_.timers.RestartOutTime();
@@ -137,7 +148,7 @@ void ClockOps::SetAbsClock(int index, std::int32_t ms) {
 void ClockOps::ComputeTickMs() {
     Timers& t = engine_.timers;
     // A tempo out of range (from a damaged file, say) runs at the nearest one the clock supports.
-    t.ClockTempo = std::clamp(t.Tempo, kMinTempo, kMaxTempo);
+    t.ClockTempo = std::clamp(t.Tempo, kMinTempo, kExpandedTempoLimit);
     t.TickMs = basic::toLong(static_cast<double>(kTickMsTimesTempo) / t.ClockTempo);
 }
 

@@ -14,6 +14,11 @@ namespace veltmark {
 
 class Engine;
 
+// The tempo's range in beats per minute: up to 254, or up to 1000 while "Expanded Tempo" is on.
+inline constexpr std::int16_t kMinTempo = 1;
+inline constexpr std::int16_t kTempoLimit = 254;
+inline constexpr std::int16_t kExpandedTempoLimit = 1000;
+
 // The clock: the tick with its dividers and reset pulse, the absolute clocks A and B that run priority
 // passes 4 and 5, and starting and stopping them. Its timers run on the engine's timer source, each
 // handler under the engine lock; every operation here expects the caller to hold that lock too. Stopping
@@ -49,7 +54,13 @@ public:
     void ShutdownStopTimers();
     // Restarts the clocks from zero.
     void ResetClocks();
-    // Applies a new Tempo.
+    // The one road to a new tempo, for the window and for modules on the tick alike: kept within
+    // kMinTempo..tempoLimit() and applied to the clock; on a change the observer hears tempoChanged.
+    // Returns the tempo now set.
+    std::int16_t SetTempo(int bpm);
+    // The highest tempo that "Expanded Tempo" allows as it stands.
+    std::int16_t tempoLimit() const;
+    // Applies Tempo as it stands (a loaded patch's) to the clock.
     void UpdateTimerTick();
     void StartTimersMIDI();
     void StopTimersMIDI();

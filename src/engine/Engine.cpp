@@ -14,7 +14,6 @@ Engine::Engine(std::unique_ptr<TimerSource> timerSource)
       modIDs(*this),
       clock(*this, *timerSource_),
       ranFunTable(*this),
-      updateSeq(*this),
       midiRecorder(*this),
       midiOut(*this),
       midiIn(*this),

@@ -17,20 +17,17 @@
 #include "engine/ModIDs.h"
 #include "engine/ModLists.h"
 #include "engine/ModuleTypeProcs.h"
-#include "engine/RanFunTable.h"
-#include "platform/MidiBackend.h"
-#include "platform/TimerSource.h"
-#include "platform/UniformRandom.h"
-#include "modules/clocks/RhythmRows.h"
-#include "modules/steps/UpdateSeq.h"
-#include "engine/Xtras.h"
 #include "engine/PatchSettings.h"
+#include "engine/RanFunTable.h"
+#include "engine/StateSlots.h"
 #include "engine/TableStore.h"
 #include "engine/Timers.h"
 #include "engine/Utilities.h"
-#include "files/TableEditor.h"
-#include "files/UnbuiltRecords.h"
+#include "engine/Xtras.h"
 #include "platform/DataFolders.h"
+#include "platform/MidiBackend.h"
+#include "platform/TimerSource.h"
+#include "platform/UniformRandom.h"
 
 namespace veltmark {
 
@@ -64,8 +61,6 @@ public:
     UniformRandom rnd;            // the program's random generator
     UniformRandom utilityRandom;  // the generator that clock resets reseed
     RanFunTable ranFunTable;
-    UpdateSeq updateSeq;  // the fill editor's hand-over and the pattern clipboard
-    RhythmClipboard rhythmClipboard;  // the rows every Rhythm copies, pastes and undoes
 
     // MIDI: recording, the four output and the four input ports. A new engine has a backend without
     // devices; the program sets the real one, tests an in-memory one. Setting one closes every port.
@@ -82,11 +77,8 @@ public:
     MidiHost& midiHost() { return *midiHost_; }
     Xtras xtras;
     TableStore tables;
-    TableEditState tableEdit;  // the table editor's buffers, kept between its openings
     PatchSettings settings;
     PatchFileHooks fileHooks;
-    // Records of the types not built into this program, kept from the loaded file for saving back.
-    UnbuiltRecords unbuilt;
     DataFolders folders;
 
     // Run on every tick while a reset is pending: the floating sliders resend their controllers.
@@ -94,6 +86,15 @@ public:
 
     // The source on which every timer of the program runs, each handler under `mutex`.
     TimerSource& timerSource() { return *timerSource_; }
+
+    // The state of type T that a family, the file code or a window keeps here (StateSlots); made on
+    // first use, found in constant time afterwards.
+    template <class T>
+    T& state() {
+        return states_.get<T>(*this);
+    }
+    // Every kept state that listens hears that the patch was cleared.
+    void statesPatchCleared() { states_.patchCleared(); }
 
     void setObserver(EngineObserver* observer) { observer_ = observer ? observer : &silent_; }
     EngineObserver& observer() { return *observer_; }
@@ -131,6 +132,7 @@ private:
     MidiHost* midiHost_ = &ownMidiHost;
     std::unique_ptr<MidiBackend> midiBackend_;
     std::uint64_t instanceSerial_ = 0;
+    StateSlots states_;
 };
 
 }  // namespace veltmark

@@ -5,8 +5,18 @@
 
 namespace veltmark {
 
+class Engine;
+
 // The main window's lamps that the engine switches.
 enum class Lamp { Tempo, Timing, MidiOut, MidiIn };
+
+// Work that may not run inside a tick, such as a send that stops and restarts the clock: the window side
+// calls run(engine, payload) on the window thread once the tick has returned, with the engine lock held.
+// A plain function and a number, so that asking for it allocates nothing on the tick.
+struct AfterTick {
+    void (*run)(Engine&, int payload) = nullptr;
+    int payload = 0;
+};
 
 // How the engine tells the window side about changes, without knowing any widget. Every method does nothing
 // by default. Calls come from whichever thread changed the engine, with the engine lock held; an
@@ -48,9 +58,10 @@ public:
     virtual void snapshotRecalled() {}
     // Recording ended (the composer's record lamp goes off).
     virtual void recordingStopped() {}
-    // A SysEx File was strobed. Its send stops and restarts the clock, which is no work for inside a tick:
-    // the window side calls sendDueSysExFiles (modules/midi/SysExFile.h) once the tick has returned.
-    virtual void sysExFileDue() {}
+    // The tempo changed (ClockOps::SetTempo): the main window's tempo controls follow.
+    virtual void tempoChanged(int /*tempo*/) {}
+    // Work for the window thread after the tick (see AfterTick). Without a window side it never runs.
+    virtual void afterTick(AfterTick) {}
 };
 
 }  // namespace veltmark

@@ -6,8 +6,8 @@
 #include "engine/Engine.h"
 #include "engine/SystemSources.h"
 #include "engine/Utilities.h"
-#include "files/Windows1252.h"
 #include "platform/FileBytes.h"
+#include "platform/Windows1252.h"
 
 namespace veltmark {
 namespace {

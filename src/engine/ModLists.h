@@ -1,3 +1,4 @@
+// ModLists: the value bus, the source names and numbers, and the operations over every installed type.
 #pragma once
 #include <array>
 #include <cstdint>

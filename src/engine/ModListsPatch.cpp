@@ -13,10 +13,9 @@ void ModLists::ClearPatch() {
     Closing = true;
     for (ModuleTypeProcs* t : engine_.orders().all) t->ClearAll();
     Closing = false;
-    // An open fill editor closes on patchCleared; until then nothing may be handed to a new instance.
-    engine_.updateSeq.clearFillPending();
-
-    engine_.unbuilt.clear();
+    // The state that families and files keep in the engine clears itself (the fill editor's pending
+    // hand-overs, the records of unbuilt types).
+    engine_.statesPatchCleared();
 
     Timers& timers = engine_.timers;
     timers.AbsClockA = 0;

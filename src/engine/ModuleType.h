@@ -10,7 +10,7 @@
 #include "engine/InstanceNames.h"
 #include "engine/ModuleInstance.h"
 #include "engine/ModuleTypeProcs.h"
-#include "files/RecordCodec.h"
+#include "platform/RecordCodec.h"
 
 namespace veltmark {
 
@@ -56,6 +56,11 @@ concept UpdatesWhileOff = requires { requires I::kUpdatesWhileOff; };
 template <class R>
 concept WithInputTable = requires(R r) { r.In.forEach(0, [](std::string&, std::int16_t&) {}); };
 
+// An instance class that declares `using FamilyState = MinusCarry;` shares that state with its family: it
+// is made when the type is installed and reached as engine_.state<MinusCarry>() (StateSlots).
+template <class I>
+concept WithFamilyState = requires { typename I::FamilyState; };
+
 // The generic implementation of the type protocol over a type's record and instance classes.
 // Recs holds every slot's record (what a module file carries); Forms the live instances, parallel to it,
 // empty for a free slot. Both start with one free slot, so the first instance gets index 0.
@@ -64,7 +69,9 @@ class ModuleType final : public ModuleTypeProcs {
 public:
     using Record = typename Inst::Record;
 
-    ModuleType(Engine& engine, TypeId id) : Recs(1), Forms(1), engine_(engine), info_(typeInfo(id)) {}
+    ModuleType(Engine& engine, TypeId id) : Recs(1), Forms(1), engine_(engine), info_(typeInfo(id)) {
+        if constexpr (WithFamilyState<Inst>) engine.state<typename Inst::FamilyState>();
+    }
 
     std::vector<Record> Recs;
     std::vector<std::unique_ptr<Inst>> Forms;

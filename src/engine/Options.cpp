@@ -105,13 +105,9 @@ void SetMIDIFlag(Engine& engine, int port, std::int32_t bit, bool on) {
 }
 
 std::int16_t ApplyTempoLimit(Engine& engine) {
-    Timers& t = engine.timers;
-    const std::int16_t limit = (t.SysFlags & SysFlag::ExpandedTempo) ? kExpandedTempoLimit : kTempoLimit;
-    if (t.Tempo > limit) {
-        t.Tempo = limit;
-        engine.clock.UpdateTimerTick();
-    }
-    return limit;
+    ClockOps& clock = engine.clock;
+    if (engine.timers.Tempo > clock.tempoLimit()) clock.SetTempo(engine.timers.Tempo);
+    return clock.tempoLimit();
 }
 
 void SetLock(Engine& engine, LockBox box, bool on) {

@@ -92,8 +92,6 @@ inline constexpr std::array<LockBoxCaption, 3> kLockBoxes{{
     {LockBox::LockPageHide, "chkLockPageHide", "Lock Page Hide", "Checked = only original author can unlock pages"},
 }};
 
-inline constexpr std::int16_t kTempoLimit = 254;
-inline constexpr std::int16_t kExpandedTempoLimit = 1000;
 inline constexpr std::int32_t kMaxLatencyMs = 1000;
 
 // The options the program keeps in its settings between runs, with the defaults of a first start.
@@ -123,7 +121,7 @@ StoredOptions Stored(const Engine& engine);
 void SetSysFlag(Engine& engine, std::int32_t bit, bool on);
 void SetMIDIFlag(Engine& engine, int port, std::int32_t bit, bool on);
 
-// The highest tempo "Expanded Tempo" allows; a tempo above it comes down to it at once.
+// The highest tempo "Expanded Tempo" allows; a tempo above it comes down to it at once (ClockOps::SetTempo).
 std::int16_t ApplyTempoLimit(Engine& engine);
 
 // A lock box ticked or unticked; a box that "Lock Page Hide" holds refuses.

@@ -1,3 +1,4 @@
+// RanFunTable: the sine, fold and random lookup tables that modules read.
 #pragma once
 #include <array>
 #include <cstdint>

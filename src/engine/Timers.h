@@ -1,3 +1,4 @@
+// Timers: the clock, option-word and snapshot state that module code reads.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Utilities: the patch's changed state, its file and author names, and the bank and program names.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "engine/Utilities.h"
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 
 namespace veltmark {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "files/RecordCodec.h"
 #include "platform/FileBytes.h"
+#include "platform/RecordCodec.h"
 
 namespace veltmark {
 namespace {

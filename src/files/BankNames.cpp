@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/Utilities.h"
-#include "files/Windows1252.h"
 #include "platform/FileBytes.h"
+#include "platform/Windows1252.h"
 
 namespace veltmark {
 namespace {

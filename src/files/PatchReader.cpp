@@ -6,11 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/ModuleType.h"
 #include "engine/SystemSources.h"
-#include "files/AuthorNames.h"
 #include "files/PatchHeader.h"
+#include "files/PatchHeaderState.h"
 #include "files/PatchSnapshots.h"
+#include "files/UnbuiltRecords.h"
 #include "platform/FileBytes.h"
-#include "platform/Strings.h"
 
 namespace veltmark {
 namespace {
@@ -38,76 +38,15 @@ bool inRange(const PatchHeader& h) {
     return h.Tempo > 0;
 }
 
-void applyHeader(Engine& engine, PatchHeader& h) {
-    PatchSettings& settings = engine.settings;
-    Timers& timers = engine.timers;
-    ModLists& lists = engine.modLists;
-    Utilities& utilities = engine.utilities;
-
-    // Only stored here; the caller shows it and applies it to the clock.
-    timers.Tempo = h.Tempo;
-    // A size of 0 (or one that no window can have) keeps the window as it is.
-    if (h.MainWidth > 0) settings.MainWidth = h.MainWidth;
-    if (h.MainHeight > 0) settings.MainHeight = h.MainHeight;
-
-    lists.CurrentPage = h.CurrentPage;
-    timers.CurrentSnapshot = h.CurrentSnapshot;
-    timers.SnapshotCount = h.SnapshotCount;
-    timers.SnapshotNames = h.SnapshotNames;
-
-    PlayList& playList = settings.playList;
-    playList.SongSnapshot = h.PlayListSnapshots;
-    playList.SongMeasures = h.PlayListMeasures;
-    playList.SongEnd = h.PlayListEnd;
-    playList.SongSteps = h.PlayListIndex;
-    playList.SongBegin = h.PlayListBegin;
-    playList.SongStep = 0;
-
-    utilities.PatchAuthor = NameTransform(trimField(h.Author));
-    utilities.LastModifier = NameTransform(trimField(h.Modifier));
-    utilities.FileVersion =
-        static_cast<std::int16_t>(h.VersionMajor * 100 + h.VersionMinor * 10 + h.VersionRevision);
-
-    // "Lock Page Hide" of another user's patch cannot be cleared by this user.
-    PageLocks& locks = settings.locks;
-    locks.PageHide = h.PageHide != 0;
-    locks.LockModules = h.LockModules != 0;
-    locks.LockPageHide = h.LockPageHide != 0;
-    const std::string& author = utilities.PatchAuthor;
-    locks.LockPageHideEnabled =
-        !locks.LockPageHide || author.empty() || author == kAnonymous || author == utilities.UserName;
-
-    FloatingSliders& sliders = settings.sliders;
-    for (int i = 0; i < kFloatingSliders; ++i) {
-        sliders.Values[i] = h.SliderValues[i];
-        lists.ValueBus[Source::Slider1 + i] = h.SliderValues[i];
-        sliders.Labels[i] = trimField(h.SliderLabels[i]);
-    }
-    if (h.SlidersTop != 0 || h.SlidersLeft != 0) {
-        sliders.Top = h.SlidersTop;
-        sliders.Left = h.SlidersLeft;
-    }
-    sliders.Channel = h.SlidersChannel;
-    sliders.CtrlGroup1 = h.SlidersCtrlGroup1;
-    sliders.CtrlGroup2 = h.SlidersCtrlGroup2;
-    sliders.SendCtrl = h.SlidersSendCtrl;
-
-    // A negative interval means nothing to the absolute clocks: they stay stopped.
-    timers.AbsClockA = std::max<std::int16_t>(h.AbsClockA, 0);
-    timers.AbsClockB = std::max<std::int16_t>(h.AbsClockB, 0);
-
-    if (engine.fileHooks.applySettings) engine.fileHooks.applySettings();
-}
-
 // The instances of a type this program does not build still give their names to the list, so that
 // connections to them survive relinking and are saved back as they were.
 void enterUnbuiltNames(Engine& engine, const SectionSlot& slot, int count) {
     if (!slot.type->hasValueSource()) return;
     ModLists& lists = engine.modLists;
     for (int i = 0; i < count; ++i) {
-        if (!engine.unbuilt.live(slot, i)) continue;
+        if (!engine.state<UnbuiltRecords>().live(slot, i)) continue;
         const std::int16_t n = lists.AllocModuleNumber();
-        lists.ModNames[n] = engine.unbuilt.name(slot, i);
+        lists.ModNames[n] = engine.state<UnbuiltRecords>().name(slot, i);
         lists.ModCode[n] = slot.type->busAddress(i);
         lists.AddModuleName(n);
     }
@@ -124,7 +63,7 @@ bool readSections(Engine& engine, PatchHeader& h, RecordReader& in) {
             if (!type->ReadRecords(in, n)) return false;
             type->CreateFromRecords(n);
         } else {
-            if (!engine.unbuilt.read(slot, in, n)) return false;
+            if (!engine.state<UnbuiltRecords>().read(slot, in, n)) return false;
             enterUnbuiltNames(engine, slot, n);
         }
     }
@@ -149,7 +88,8 @@ LoadOutcome loadPatchImage(Engine& engine, std::span<const std::uint8_t> image) 
     h.visit(in);
     if (!in.ok()) return LoadOutcome::Unreadable;
     if (!identifies(h) || !inRange(h)) return LoadOutcome::Incompatible;
-    applyHeader(engine, h);
+    headerToEngine(engine, h);
+    if (engine.fileHooks.applySettings) engine.fileHooks.applySettings();
 
     // Names are entered all at once after the last section and relinked once, below; ClearPatch ends the
     // batch on failure.

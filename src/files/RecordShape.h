@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "files/RecordCodec.h"
+#include "platform/RecordCodec.h"
 
 namespace veltmark {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Utilities.h"
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 
 namespace veltmark {
 namespace {

@@ -19,8 +19,8 @@ using PageMarks = std::array<bool, kTables>;
 // character the file's code page can hold.
 std::string TableName(std::string_view text);
 
-// What the table editor keeps from one opening to the next, whoever opens it. Owned by the engine, used
-// with its lock held.
+// What the table editor keeps from one opening to the next, whoever opens it. Kept in the engine
+// (engine.state<TableEditState>()), used with its lock held.
 struct TableEditState {
     TableSet Clip;               // every page as the last Copy found it
     PageMarks CopyMarks{};       // the pages highlighted at the last Copy

@@ -1,6 +1,6 @@
 #include "files/UnbuiltRecords.h"
 
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 
 namespace veltmark {
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "files/PatchSectionOrder.h"
-#include "files/RecordCodec.h"
+#include "platform/RecordCodec.h"
 
 namespace veltmark {
 
 // The records of module types that this program does not build (yet), kept as the bytes the file held,
 // so that a patch loads and saves back byte for byte whatever types exist. Each slot's records are walked
-// by the slot's shape, which checks every length against the file. Owned by the engine; cleared with the
-// patch.
+// by the slot's shape, which checks every length against the file. Kept in the engine
+// (engine.state<UnbuiltRecords>()); cleared with the patch.
 class UnbuiltRecords {
 public:
     // Replaces the slot's records by `count` records read from the file; false (records unchanged) when
@@ -23,6 +23,7 @@ public:
     // Appends the slot's records as they were read.
     void write(const SectionSlot& slot, RecordWriter& out) const;
     void clear();
+    void patchCleared() { clear(); }
 
     // For the slots of types with a value source, whose records begin with the instance head: whether
     // record i holds an instance, and its name.

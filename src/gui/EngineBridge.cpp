@@ -4,8 +4,8 @@
 #include <QMetaObject>
 #include <mutex>
 
+#include "engine/Engine.h"
 #include "gui/Desktop.h"
-#include "modules/midi/SysExFile.h"
 
 namespace veltmark {
 
@@ -80,13 +80,19 @@ void EngineBridge::showMidiOptions() {
     later([this] { emit showMidiOptionsLater(); });
 }
 
-void EngineBridge::sysExFileDue() {
-    later([this] {
+void EngineBridge::tempoChanged(int tempo) {
+    later([this, tempo] { emit tempoChangedLater(tempo); });
+}
+
+// Work kept out of the tick is slow work (a send that pauses the clock): the wait cursor shows meanwhile.
+void EngineBridge::afterTick(AfterTick request) {
+    if (!request.run) return;
+    later([this, request] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         {
             Engine& engine = desktop_.engine();
             std::lock_guard lock(engine.mutex);
-            sendDueSysExFiles(engine);
+            request.run(engine, request.payload);
         }
         QApplication::restoreOverrideCursor();
     });

@@ -30,7 +30,8 @@ public:
     void snapshotRecalled() override;
     void midiDeviceError(std::string_view title, std::string_view description) override;
     void showMidiOptions() override;
-    void sysExFileDue() override;
+    void tempoChanged(int tempo) override;
+    void afterTick(AfterTick request) override;
 
 signals:
     void sourceListChangedLater();
@@ -43,6 +44,7 @@ signals:
     void snapshotRecalledLater();
     void midiDeviceErrorLater(const QString& title, const QString& description);
     void showMidiOptionsLater();
+    void tempoChangedLater(int tempo);
 
 private:
     template <class F>

@@ -28,9 +28,9 @@
 #include "engine/Engine.h"
 #include "engine/Options.h"
 #include "engine/ProgramVersion.h"
+#include "gui/ProgramSettings.h"
+#include "gui/fStartDir.h"
 #include "platform/QtSettingsStore.h"
-#include "shell/ProgramSettings.h"
-#include "shell/fStartDir.h"
 
 namespace veltmark {
 namespace {
@@ -475,7 +475,7 @@ ops::View ops::readView() const {
     v.RanSeed = t.RanSeed;
     v.WholeDelay = t.WholeDelay;
     v.Tempo = t.Tempo;
-    v.tempoLimit = (t.SysFlags & SysFlag::ExpandedTempo) ? kExpandedTempoLimit : kTempoLimit;
+    v.tempoLimit = engine_.clock.tempoLimit();
     return v;
 }
 

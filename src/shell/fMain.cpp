@@ -19,20 +19,21 @@
 #include "files/AuthorNames.h"
 #include "files/AuxFiles.h"
 #include "files/BankNames.h"
+#include "gui/BrowserHelp.h"
 #include "gui/Desktop.h"
 #include "gui/EngineBridge.h"
 #include "gui/fModMap.h"
 #include "gui/ops.h"
-#include "shell/Composer.h"
-#include "shell/fcp.h"
 #include "gui/widgets/Led.h"
 #include "modules/steps/HSortTable.h"
+#include "modules/steps/UpdateSeq.h"
 #include "platform/CPUMeter.h"
 #include "platform/Paths.h"
-#include "shell/BrowserHelp.h"
 #include "shell/CMRU.h"
+#include "shell/Composer.h"
 #include "shell/KeyCodes.h"
 #include "shell/Version.h"
+#include "shell/fcp.h"
 #include "shell/frmAbout.h"
 
 namespace veltmark {
@@ -85,6 +86,7 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
     connect(bridge_, &EngineBridge::snapshotRecalledLater, this, &fMain::ResetPatchList);
     connect(bridge_, &EngineBridge::midiDeviceErrorLater, options_, &ops::midiDeviceError);
     connect(bridge_, &EngineBridge::showMidiOptionsLater, options_, &ops::showMidiOptions);
+    connect(bridge_, &EngineBridge::tempoChangedLater, this, [this](int) { showTempo(); });
     connect(options_, &ops::pageChangeLocked, this, &fMain::setPageChangeLocked);
     connect(options_, &ops::tempoLimitChanged, this, [this](int, int) { showTempo(); });
     connect(options_, &ops::syncModeChanged, this, [this](int mode) {
@@ -153,7 +155,7 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         LoadDefaultTables(engine_);
         LoadDefaultTuningTable(engine_);
         LoadNameTables(u, engine_.folders.program);
-        LoadHSortFile(engine_.updateSeq.HSort,
+        LoadHSortFile(engine_.state<UpdateSeq>().HSort,
                       QString::fromStdString(engine_.folders.findDefault(kHSortFileName).string()));
         u.UserName = fieldName(AuthorName(u, !u.DataFolderWritable));
     }
@@ -318,7 +320,7 @@ void fMain::showMessage(const QString& text) { QMessageBox::information(this, QS
 // the user's data folder.
 void fMain::saveHSortKeys() {
     std::lock_guard lock(engine_.mutex);
-    HSortTable& keys = engine_.updateSeq.HSort;
+    HSortTable& keys = engine_.state<UpdateSeq>().HSort;
     if (!keys.WantSaveHSort) return;
     std::error_code ignored;
     std::filesystem::create_directories(engine_.folders.user, ignored);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/EngineObserver.h"
-#include "shell/ProgramSettings.h"
+#include "gui/ProgramSettings.h"
 
 class QAction;
 class QComboBox;

@@ -23,8 +23,6 @@ namespace veltmark {
 
 namespace {
 
-constexpr int kTempoLimit = 254;
-constexpr int kExpandedTempoLimit = 1000;
 constexpr int kSliderStepIgnored = 4;  // while dragging, smaller moves of the tempo slider wait for the release
 
 // The save lamp's three pictures: unchanged, changed with the save warning on, changed with it off.
@@ -122,12 +120,12 @@ void fMain::buildTransportControls(QToolBar* bar) {
 
     tempoUpDown_ = new QSpinBox(bar);
     tempoUpDown_->setToolTip(QStringLiteral("Change Tempo"));
-    tempoUpDown_->setRange(1, kTempoLimit);
+    tempoUpDown_->setRange(kMinTempo, kTempoLimit);
     tempoUpDown_->setValue(120);
     bar->addWidget(tempoUpDown_);
     tempoSlider_ = new QSlider(Qt::Horizontal, bar);
     tempoSlider_->setToolTip(QStringLiteral("Tempo in BPM"));
-    tempoSlider_->setRange(1, kTempoLimit);
+    tempoSlider_->setRange(kMinTempo, kTempoLimit);
     tempoSlider_->setValue(120);
     tempoSlider_->setFixedWidth(130);
     tempoSlider_->setTracking(false);  // the value is applied on release; large moves while dragging
@@ -168,16 +166,12 @@ void fMain::buildTransportControls(QToolBar* bar) {
 
 // ---- tempo -------------------------------------------------------------------------------------
 
+// The controls show the tempo the clock took at once; a change made elsewhere (a module, the Options
+// window) reaches them through the engine's tempo notice.
 void fMain::SetNewTempo(int t) {
     {
         std::lock_guard lock(engine_.mutex);
-        Timers& timers = engine_.timers;
-        const int limit = (timers.SysFlags & SysFlag::ExpandedTempo) ? kExpandedTempoLimit : kTempoLimit;
-        const int tempo = std::clamp(t, 1, limit);
-        if (tempo != timers.Tempo) {
-            timers.Tempo = static_cast<std::int16_t>(tempo);
-            engine_.clock.UpdateTimerTick();
-        }
+        engine_.clock.SetTempo(t);
     }
     showTempo();
 }
@@ -189,7 +183,7 @@ void fMain::showTempo() {
     {
         std::lock_guard lock(engine_.mutex);
         tempo = engine_.timers.Tempo;
-        if (engine_.timers.SysFlags & SysFlag::ExpandedTempo) limit = kExpandedTempoLimit;
+        limit = engine_.clock.tempoLimit();
     }
     const QSignalBlocker b1(tempoUpDown_);
     const QSignalBlocker b2(tempoSlider_);

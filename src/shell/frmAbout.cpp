@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "shell/BrowserHelp.h"
+#include "gui/BrowserHelp.h"
 #include "shell/Version.h"
 
 namespace veltmark {

@@ -79,6 +79,44 @@ TEST_F(ClockControlTest, ATempoChangeTakesEffectAtOnce) {
     EXPECT_EQ(probe.updates, 48 + 400);
 }
 
+struct TempoLog final : EngineObserver {
+    std::vector<int> tempos;
+    void tempoChanged(int tempo) override { tempos.push_back(tempo); }
+};
+
+TEST_F(ClockControlTest, SetTempoKeepsTheTempoInItsRangeAndTellsOfEveryChange) {
+    struct Case {
+        std::int32_t flags;
+        int asked;
+        std::int16_t tempo;
+    } cases[] = {{0, 140, 140}, {0, 300, 254}, {0, 0, 1}, {0, -5, 1}, {SysFlag::ExpandedTempo, 300, 300},
+                 {SysFlag::ExpandedTempo, 5000, 1000}};
+    TempoLog log;
+    engine.setObserver(&log);
+    for (const Case& c : cases) {
+        t.SysFlags = c.flags;
+        t.Tempo = 120;
+        log.tempos.clear();
+        EXPECT_EQ(clock.SetTempo(c.asked), c.tempo) << c.asked;
+        EXPECT_EQ(t.Tempo, c.tempo) << c.asked;
+        EXPECT_EQ(log.tempos, std::vector<int>{c.tempo}) << c.asked;
+        clock.SetTempo(c.asked);
+        EXPECT_EQ(log.tempos.size(), 1u) << "no notice without a change";
+    }
+    engine.setObserver(nullptr);
+}
+
+TEST_F(ClockControlTest, AModuleCanChangeTheTempoFromTheTick) {
+    clock.StartTimers();
+    probe.onUpdate = [&] { clock.SetTempo(1000 / 4); };
+    manual.advance(1s);
+    probe.onUpdate = nullptr;
+    const int before = probe.updates;
+    manual.advance(1s);
+    EXPECT_EQ(t.Tempo, 250);
+    EXPECT_EQ(probe.updates - before, 100);
+}
+
 TEST_F(ClockControlTest, StopTimersRunsExactlyOneMoreTickWithStopTickAndLeavesTheDividersAtZero) {
     clock.StartTimers();
     ticks(10);

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/Inputs.h"
-#include "files/RecordCodec.h"
-#include "files/Windows1252.h"
+#include "platform/RecordCodec.h"
+#include "platform/Windows1252.h"
 
 namespace veltmark {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "engine/Engine.h"
 #include "files/PatchHeader.h"
-#include "files/RecordCodec.h"
+#include "platform/RecordCodec.h"
 
 namespace veltmark::test {
 

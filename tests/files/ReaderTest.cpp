@@ -4,6 +4,7 @@
 #include "engine/SystemSources.h"
 #include "files/PatchReader.h"
 #include "files/PatchWriter.h"
+#include "files/UnbuiltRecords.h"
 #include "support/TestTypes.h"
 
 namespace veltmark {
@@ -402,11 +403,11 @@ TEST_F(ReaderTest, EnteringTheNamesInOneBatchGivesWhatOneAtATimeGives) {
             ASSERT_TRUE(type->ReadRecords(in, n));
             type->CreateFromRecords(n);
         } else {
-            ASSERT_TRUE(engine.unbuilt.read(slot, in, n));
+            ASSERT_TRUE(engine.state<UnbuiltRecords>().read(slot, in, n));
             for (int i = 0; i < n; ++i) {
-                if (!slot.type->hasValueSource() || !engine.unbuilt.live(slot, i)) continue;
+                if (!slot.type->hasValueSource() || !engine.state<UnbuiltRecords>().live(slot, i)) continue;
                 const std::int16_t number = lists.AllocModuleNumber();
-                lists.ModNames[number] = engine.unbuilt.name(slot, i);
+                lists.ModNames[number] = engine.state<UnbuiltRecords>().name(slot, i);
                 lists.ModCode[number] = slot.type->busAddress(i);
                 lists.AddModuleName(number);
             }

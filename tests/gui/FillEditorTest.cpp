@@ -55,7 +55,7 @@ QPointF knobCentre(int knob) { return QPointF(knob * kKnobPixels + kKnobPixels /
 
 struct FillEditorTest : test::ModuleFixture {
     QApplication& app = test::qtApp();
-    UpdateSeq& seq = engine.updateSeq;
+    UpdateSeq& seq = engine.state<UpdateSeq>();
     Desktop desktop{engine};
     StepInstance<16>& step = makeStep();
 

@@ -11,8 +11,8 @@
 #include "engine/SystemSources.h"
 #include "gui/Desktop.h"
 #include "gui/GuiTestSupport.h"
+#include "gui/ProgramSettings.h"
 #include "shell/CMRU.h"
-#include "shell/ProgramSettings.h"
 #include "shell/fMain.h"
 #include "support/TestTypes.h"
 

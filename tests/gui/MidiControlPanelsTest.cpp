@@ -9,6 +9,7 @@
 #include "gui/Desktop.h"
 #include "gui/EngineBridge.h"
 #include "gui/GuiTest.h"
+#include "gui/MidiPanelDesktop.h"
 #include "gui/PanelCatalog.h"
 #include "gui/fill/FillDialog.h"
 #include "gui/widgets/SourceButton.h"
@@ -20,7 +21,7 @@
 #include "modules/midi/frmMIDIPoly.h"
 #include "modules/midi/frmSysEx.h"
 #include "modules/midi/frmSysExFile.h"
-#include "gui/MidiPanelDesktop.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 namespace {
@@ -174,8 +175,8 @@ TEST_F(MidiControlPanelsTest, SysExOutShowsItsTableStepsItsPortAndItsFillCancelR
     ModalAnswer<FillDialog> cancel([&](FillDialog& d) {
         {
             std::lock_guard lock(engine.mutex);
-            engine.updateSeq.FillBuffer[0] = 1;
-            engine.updateSeq.ReturnFillValues();
+            engine.state<UpdateSeq>().FillBuffer[0] = 1;
+            engine.state<UpdateSeq>().ReturnFillValues();
         }
         EXPECT_EQ(engine.tables.Tables.value(3, 0), 1);
         d.reject();

@@ -16,9 +16,9 @@
 
 #include "engine/Snapshots.h"
 #include "gui/GuiTest.h"
+#include "gui/ProgramSettings.h"
 #include "gui/ops.h"
 #include "platform/LoopbackMidiBackend.h"
-#include "shell/ProgramSettings.h"
 #include "support/ManualEngine.h"
 
 namespace veltmark {

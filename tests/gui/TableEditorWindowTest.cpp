@@ -15,11 +15,13 @@
 
 #include "engine/Engine.h"
 #include "files/AuxFiles.h"
-#include "files/frmTablaName.h"
+#include "files/TableEditor.h"
 #include "gui/Desktop.h"
 #include "gui/GuiTest.h"
 #include "gui/GuiTestSupport.h"
 #include "gui/fill/FillDialog.h"
+#include "gui/frmTablaName.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 namespace {
@@ -81,7 +83,7 @@ TEST_F(TableEditorWindowTest, OpensOnTheOpenersPageWithItsNameNumberAndPicture) 
     EXPECT_EQ(list(d.get())->selectedItems()[0]->text(), QStringLiteral("005    Five"));
     EXPECT_EQ(nameBox(d.get()), QStringLiteral("Five"));
     EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("lblTable"))->text(), QStringLiteral("5"));
-    EXPECT_EQ(engine.tableEdit.TableEditPage, 5);
+    EXPECT_EQ(engine.state<TableEditState>().TableEditPage, 5);
 
     // Three pixels a step: a black line, then the bar rising from row 65 over its ground.
     const QImage image = picture(d.get());
@@ -175,9 +177,9 @@ TEST_F(TableEditorWindowTest, FillHandsThePageToTheFillEditorAndTakesItBackOnOk)
 
     ModalAnswer<FillDialog> ok([&](FillDialog& fill) {
         EXPECT_EQ(fill.windowTitle(), QStringLiteral("Table Page 006  P6"));
-        EXPECT_EQ(engine.updateSeq.FillLastIndex, 7);
-        EXPECT_EQ(engine.updateSeq.FillBuffer[100], 7);
-        engine.updateSeq.FillBuffer[0] = 120;
+        EXPECT_EQ(engine.state<UpdateSeq>().FillLastIndex, 7);
+        EXPECT_EQ(engine.state<UpdateSeq>().FillBuffer[100], 7);
+        engine.state<UpdateSeq>().FillBuffer[0] = 120;
         fill.findChild<QPushButton*>(QStringLiteral("Command0"))->click();
     });
     click(d.get(), "btnFill");
@@ -190,7 +192,7 @@ TEST_F(TableEditorWindowTest, FillHandsThePageToTheFillEditorAndTakesItBackOnOk)
     click(d.get(), "btnUndo");
 
     ModalAnswer<FillDialog> cancel([&](FillDialog& fill) {
-        engine.updateSeq.FillBuffer[0] = 1;
+        engine.state<UpdateSeq>().FillBuffer[0] = 1;
         fill.close();
     });
     click(d.get(), "btnFill");

@@ -24,6 +24,7 @@
 #include "modules/steps/FillKnob.h"
 #include "modules/steps/FillRandomSource.h"
 #include "modules/steps/FillScales.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 namespace {
@@ -222,7 +223,7 @@ void FillDialog::FormLoad() {
     int redoCount = 0;
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         if (s.FillScale == 0) s.FillScale = 127;
         ScaleAtOpen = s.FillScale;
         LastIndex = s.FillLastIndex;
@@ -269,7 +270,7 @@ void FillDialog::done(int result) {
     if (!closed_) {
         closed_ = true;
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         s.Undo.SaveUndoState(s.FillBuffer);
         if (s.FillRestoreOnExit) {
             s.FillBuffer = OpeningValues;
@@ -293,7 +294,7 @@ void FillDialog::handBack(UpdateSeq& seq) {
 void FillDialog::RedrawAndReturn() {
     {
         std::lock_guard lock(engine_.mutex);
-        handBack(engine_.updateSeq);
+        handBack(engine_.state<UpdateSeq>());
     }
     iSliders_->setView(LastShown, LastIndex, scaleShown_);
     iSliders_->drawAll(shown_);
@@ -302,7 +303,7 @@ void FillDialog::RedrawAndReturn() {
 void FillDialog::UpdateStage(int stage, int value) {
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         s.FillBuffer[stage] = static_cast<std::uint8_t>(value);
         shown_[stage] = s.FillBuffer[stage];
         s.ReturnFillValues();
@@ -333,7 +334,7 @@ void FillDialog::PlaceMiddleCMarker() { Picture1_->placeMiddleCMarker(kMiddleCAt
 void FillDialog::PushUndo() {
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         s.Undo.SaveUndoState(s.FillBuffer);
     }
     Command_[kUndoButton]->setEnabled(true);
@@ -357,7 +358,7 @@ void FillDialog::chkFull_Click() {
     LastShown = full ? kFillValues - 1 : LastIndex;
     {
         std::lock_guard lock(engine_.mutex);
-        engine_.updateSeq.FillFullView = full;
+        engine_.state<UpdateSeq>().FillFullView = full;
     }
     RedrawAndReturn();
 }
@@ -366,12 +367,12 @@ void FillDialog::chkKeybd_Click() {
     const bool shown = chkKeybd_->isChecked();
     keyboardRow_->setVisible(shown);
     std::lock_guard lock(engine_.mutex);
-    engine_.updateSeq.FillKeyboardShown = shown;
+    engine_.state<UpdateSeq>().FillKeyboardShown = shown;
 }
 
 void FillDialog::FillScale_Click(int index) {
     std::lock_guard lock(engine_.mutex);
-    engine_.updateSeq.FillScaleOption = static_cast<std::int16_t>(index);
+    engine_.state<UpdateSeq>().FillScaleOption = static_cast<std::int16_t>(index);
 }
 
 // ---- the slider picture, the fields and the shift slider ---------------------------------------------
@@ -407,13 +408,13 @@ void FillDialog::valueFieldChanged(int value) {
 void FillDialog::shiftPressed() {
     PushUndo();
     std::lock_guard lock(engine_.mutex);
-    WorkCopy = engine_.updateSeq.FillBuffer;
+    WorkCopy = engine_.state<UpdateSeq>().FillBuffer;
 }
 
 void FillDialog::shiftMoved(int position) {
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         for (int i = 0; i < kFillValues; ++i) s.FillBuffer[(position + i) & 127] = WorkCopy[i];
         handBack(s);
     }
@@ -439,7 +440,7 @@ void FillDialog::knobsPressed(const FillMouse& mouse) {
         std::int16_t scale = 127;
         {
             std::lock_guard lock(engine_.mutex);
-            scale = engine_.updateSeq.FillScale;
+            scale = engine_.state<UpdateSeq>().FillScale;
         }
         const std::int16_t reset[FillKnobStrip::kKnobs] = {0, LastIndex, 0, scale, ScaleAtOpen};
         KnobValues[k] = reset[k];
@@ -459,7 +460,7 @@ void FillDialog::knobsReleased(const FillMouse&) {
     bool exchanged = false;
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         std::int16_t* fields[4] = {&s.FillStart, &s.FillEnd, &s.FillLow, &s.FillHigh};
         if (PressedKnob < 4) *fields[PressedKnob] = KnobValues[PressedKnob];
         if (s.FillEnd < s.FillStart) {
@@ -477,7 +478,7 @@ void FillDialog::knobsReleased(const FillMouse&) {
 void FillDialog::scaleStep() {
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         s.FillScale = KnobValues[4] == 0 ? 127 : KnobValues[4];  // the knob shows 0 while the scale is 127
         s.FillHigh = s.FillScale;
         KnobValues[3] = s.FillHigh;
@@ -517,7 +518,7 @@ void FillDialog::UpDown1_Change(int octave) {
     NoteOffset = static_cast<std::uint8_t>(12 * octave);
     {
         std::lock_guard lock(engine_.mutex);
-        engine_.updateSeq.FillOctaveOffset = OctaveOffset;
+        engine_.state<UpdateSeq>().FillOctaveOffset = OctaveOffset;
     }
     PlaceMiddleCMarker();
 }

@@ -26,7 +26,7 @@ class FillSliderPicture;
 class UpdateSeq;
 struct FillEdit;
 
-// The fill editor: the 128 values of the hand-over (engine.updateSeq) as sliders, with the knobs, fields,
+// The fill editor: the 128 values of the hand-over (engine.state<UpdateSeq>()) as sliders, with the knobs, fields,
 // keyboard and commands that edit them. Every edit is handed back at once to the instance that opened it
 // (ReturnFillValues), so the running module plays it; "OK" keeps the edits, "Cancel" and the close box
 // hand back the values the editor opened with.

@@ -15,6 +15,7 @@
 #include "engine/BasicMath.h"
 #include "engine/Engine.h"
 #include "engine/ProgramVersion.h"
+#include "gui/BrowserHelp.h"
 #include "gui/fill/FillDialog.h"
 #include "gui/fill/FillKnobStrip.h"
 #include "gui/fill/FillSliderPicture.h"
@@ -23,8 +24,8 @@
 #include "modules/steps/FillRandomSource.h"
 #include "modules/steps/FillSeqFile.h"
 #include "modules/steps/FillText.h"
+#include "modules/steps/UpdateSeq.h"
 #include "platform/Paths.h"
-#include "shell/BrowserHelp.h"
 
 // The fill editor's command buttons, undo and buffers, files, clipboard and harmonic sort.
 
@@ -150,7 +151,7 @@ void FillDialog::Command_Click(int index) {
 void FillDialog::edit(Operation operation) {
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         s.Undo.SaveUndoState(s.FillBuffer);
         FillEdit e{s.FillBuffer, s.fillFields(), s.FillScaleOption, *random_, OpeningValues, s.SineFill};
         operation(e);
@@ -163,7 +164,7 @@ void FillDialog::edit(Operation operation) {
 void FillDialog::commandOk() {
     {
         std::lock_guard lock(engine_.mutex);
-        engine_.updateSeq.FillRestoreOnExit = false;
+        engine_.state<UpdateSeq>().FillRestoreOnExit = false;
     }
     accept();
 }
@@ -172,7 +173,7 @@ void FillDialog::commandCancel() { reject(); }
 
 void FillDialog::commandCopy() {
     std::lock_guard lock(engine_.mutex);
-    engine_.updateSeq.SineFill = engine_.updateSeq.FillBuffer;
+    engine_.state<UpdateSeq>().SineFill = engine_.state<UpdateSeq>().FillBuffer;
 }
 
 void FillDialog::commandHelp() {
@@ -184,7 +185,7 @@ void FillDialog::commandRandom() {
     OrderLowHigh();
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         FillRandom(s.FillBuffer, s.fillFields(), *random_);
         handBack(s);
     }
@@ -196,7 +197,7 @@ void FillDialog::UndoStep() {
     int fillSet = 0;
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         s.Undo.UndoOneStep(s.FillBuffer);
         undoCount = s.Undo.UndoCount;
         fillSet = s.Undo.CurrentFillSet;
@@ -212,7 +213,7 @@ void FillDialog::RedoStep() {
     int fillSet = 0;
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         s.Undo.RedoOneStep(s.FillBuffer);
         redoCount = s.Undo.RedoCount;
         fillSet = s.Undo.CurrentFillSet;
@@ -227,7 +228,7 @@ void FillDialog::commandReZero() {
     int fillSet = 0;
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         // Look one step back without losing it: undo, note the values, put the step back on the ring.
         const FillValues now = s.FillBuffer;
         s.Undo.UndoOneStep(s.FillBuffer);
@@ -249,7 +250,7 @@ void FillDialog::commandReZero() {
 void FillDialog::OrderLowHigh() {
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         if (s.FillHigh >= s.FillLow) return;
         std::swap(s.FillLow, s.FillHigh);
     }
@@ -263,7 +264,7 @@ void FillDialog::OrderLowHigh() {
 void FillDialog::FillSet_Click(int index) {
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         s.Undo.selectFillSet(s.FillBuffer, index);
         handBack(s);
     }
@@ -274,7 +275,7 @@ void FillDialog::FillSet_Click(int index) {
 void FillDialog::FillSet_DblClick() {
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         if (s.Undo.PreviousFillSet == s.Undo.CurrentFillSet) return;
         s.Undo.SaveUndoState(s.FillBuffer);
         s.Undo.MergeFillSet(s.FillBuffer, s.Undo.PreviousFillSet, s.Undo.CurrentFillSet);
@@ -332,7 +333,7 @@ void FillDialog::LoadSeqFile() {
     int position = 0;
     {
         std::lock_guard lock(engine_.mutex);
-        const UpdateSeq& s = engine_.updateSeq;
+        const UpdateSeq& s = engine_.state<UpdateSeq>();
         values = s.FillBuffer;
         if (chkAppend_->isChecked()) position = basic::wrap16(s.FillLow * 128 + s.FillHigh);
     }
@@ -344,7 +345,7 @@ void FillDialog::LoadSeqFile() {
     }
     Label1_->setText(QString::number(count));
     std::lock_guard lock(engine_.mutex);
-    engine_.updateSeq.FillBuffer = values;
+    engine_.state<UpdateSeq>().FillBuffer = values;
 }
 
 void FillDialog::SaveSeqFile() {
@@ -359,7 +360,7 @@ void FillDialog::SaveSeqFile() {
     FillValues values;
     {
         std::lock_guard lock(engine_.mutex);
-        values = engine_.updateSeq.FillBuffer;
+        values = engine_.state<UpdateSeq>().FillBuffer;
     }
     if (!veltmark::SaveSeqFile(path, values, append)) {
         Label1_->setText(QStringLiteral("ERR"));
@@ -372,14 +373,14 @@ void FillDialog::SaveSeqFile() {
 void FillDialog::PasteWindowsClipboard() {
     const QString text = QApplication::clipboard()->text();
     std::lock_guard lock(engine_.mutex);
-    FillValuesFromText(text, engine_.updateSeq.FillBuffer);
+    FillValuesFromText(text, engine_.state<UpdateSeq>().FillBuffer);
 }
 
 void FillDialog::CopyWindowsClipboard() {
     QString text;
     {
         std::lock_guard lock(engine_.mutex);
-        text = FillValuesToText(engine_.updateSeq.FillBuffer);
+        text = FillValuesToText(engine_.state<UpdateSeq>().FillBuffer);
     }
     QApplication::clipboard()->setText(text);
 }
@@ -394,7 +395,7 @@ void FillDialog::bHSort_Click() {
     PushUndo();
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& s = engine_.updateSeq;
+        UpdateSeq& s = engine_.state<UpdateSeq>();
         if (s.FillEnd - s.FillStart < 2) return;
         HarmonicSort(s.FillBuffer, s.fillFields(), s.HSort.currentKey());
         handBack(s);

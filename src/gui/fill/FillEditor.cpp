@@ -6,6 +6,7 @@
 #include "engine/ModuleInstance.h"
 #include "gui/Desktop.h"
 #include "gui/fill/FillDialog.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 
@@ -27,7 +28,7 @@ void openFillEditor(Desktop& desktop, TypeId type, int index, const QString& mod
     runFillDialog(desktop, QStringLiteral("Fill: ") + moduleName);
     // The instance may be gone by now (a cleared patch); the hand-over belongs to its type.
     std::lock_guard lock(engine.mutex);
-    engine.updateSeq.closeFill(type);
+    engine.state<UpdateSeq>().closeFill(type);
 }
 
 }  // namespace veltmark

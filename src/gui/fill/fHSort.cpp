@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "modules/steps/FillRandomSource.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 namespace {
@@ -83,7 +84,7 @@ fHSort::fHSort(Engine& engine, QWidget* parent)
     int current = 0;
     {
         std::lock_guard lock(engine_.mutex);
-        std::int32_t& key = engine_.updateSeq.HSort.HSortCurrentKey;
+        std::int32_t& key = engine_.state<UpdateSeq>().HSort.HSortCurrentKey;
         if (key < 0 || key >= kHSortKeys) key = 0;
         current = key;
     }
@@ -95,7 +96,7 @@ fHSort::~fHSort() = default;
 
 void fHSort::ShowKey(int k) {
     std::lock_guard lock(engine_.mutex);
-    const HSortTable& t = engine_.updateSeq.HSort;
+    const HSortTable& t = engine_.state<UpdateSeq>().HSort;
     txKey_[k]->setText(QString::fromStdString(t.keyText(k)));
     txDoc_[k]->setText(QString::fromStdString(t.HSortKeyNames[k]));
     txKey_[k]->setCursorPosition(0);
@@ -104,7 +105,7 @@ void fHSort::ShowKey(int k) {
 
 void fHSort::StoreKey(int k) {
     std::lock_guard lock(engine_.mutex);
-    HSortTable& t = engine_.updateSeq.HSort;
+    HSortTable& t = engine_.state<UpdateSeq>().HSort;
     t.storeKeyText(k, txKey_[k]->text().toStdString());
     t.HSortKeyNames[k] = txDoc_[k]->text().toStdString();
 }
@@ -113,7 +114,7 @@ void fHSort::RandomKey(int k) {
     std::string text;
     {
         std::lock_guard lock(engine_.mutex);
-        text = engine_.updateSeq.HSort.randomKeyText(*random_);
+        text = engine_.state<UpdateSeq>().HSort.randomKeyText(*random_);
     }
     txKey_[k]->setText(QString::fromStdString(text));
     txDoc_[k]->setText(QStringLiteral("Random"));
@@ -131,7 +132,7 @@ void fHSort::chooseKey(int k) {
     txKeyCurrent_->setCursorPosition(0);
     txDocCurrent_->setCursorPosition(0);
     std::lock_guard lock(engine_.mutex);
-    engine_.updateSeq.HSort.HSortCurrentKey = k;
+    engine_.state<UpdateSeq>().HSort.HSortCurrentKey = k;
 }
 
 bool fHSort::eventFilter(QObject* watched, QEvent* event) {
@@ -158,7 +159,7 @@ void fHSort::bOK_Click() {
     for (int k = 0; k < kHSortKeys; ++k) StoreKey(k);
     {
         std::lock_guard lock(engine_.mutex);
-        engine_.updateSeq.HSort.WantSaveHSort = true;
+        engine_.state<UpdateSeq>().HSort.WantSaveHSort = true;
     }
     accept();
 }

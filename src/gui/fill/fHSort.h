@@ -13,7 +13,7 @@ namespace veltmark {
 class Engine;
 class FillRandomSource;
 
-// "Harmonic Sort Keys": shows the twelve keys of engine.updateSeq.HSort, chooses the current one, lets the
+// "Harmonic Sort Keys": shows the twelve keys of engine.state<UpdateSeq>().HSort, chooses the current one, lets the
 // user type keys 4 to 12 and their descriptions (a double click draws a random key), and with "OK" stores
 // every key and marks the table to be written at exit. Keys 1 to 3 are built in and read-only.
 // Window thread; takes the engine lock briefly for each change of the table.

@@ -1,3 +1,4 @@
+// Arpeg: the Arpeggio clock type.
 #pragma once
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// Free: the Free Run clock type.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -105,17 +105,17 @@ void RhythmInstance::toggleRowEnabled(int row) {
     if (validRow(row)) EnableMask ^= static_cast<std::uint8_t>(bitOf(row));
 }
 
-void RhythmInstance::copyRows() { engine_.rhythmClipboard.Copied = Rows; }
+void RhythmInstance::copyRows() { engine_.state<RhythmClipboard>().Copied = Rows; }
 
 void RhythmInstance::pasteRows() {
-    RhythmClipboard& clip = engine_.rhythmClipboard;
+    RhythmClipboard& clip = engine_.state<RhythmClipboard>();
     clip.Undo = Rows;
     Rows = clip.Copied;
     keepLengthsInRange();
 }
 
 void RhythmInstance::undoRows() {
-    std::swap(Rows, engine_.rhythmClipboard.Undo);
+    std::swap(Rows, engine_.state<RhythmClipboard>().Undo);
     keepLengthsInRange();
 }
 

@@ -38,6 +38,7 @@ struct RhythmRecord : ModuleRecordHead {
 class RhythmInstance final : public ClockFrame<RhythmRecord> {
 public:
     using ClockFrame::ClockFrame;
+    using FamilyState = RhythmClipboard;
 
     static constexpr int kDuration = 0;
     static constexpr int kGates = 1;

@@ -13,8 +13,8 @@ struct RhythmRows {
     std::array<std::uint8_t, kRhythmRows> Length{};
 };
 
-// What Copy, Paste and Undo of every Rhythm share for the life of the program; never saved, and kept when
-// the patch is cleared.
+// What Copy, Paste and Undo of every Rhythm share for the life of the program (engine.state); never saved,
+// and kept when the patch is cleared.
 struct RhythmClipboard {
     RhythmRows Copied;
     RhythmRows Undo;  // the rows the last Paste or Undo of any Rhythm replaced

@@ -1,3 +1,4 @@
+// CtrlOut32: Ctrl Change Sliders, 32 sliders that each send a controller, a key pressure or a table step.
 #pragma once
 #include <array>
 #include <bitset>

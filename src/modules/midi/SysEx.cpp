@@ -19,12 +19,12 @@ void SysExInstance::UpdateModule() {
 
 void SysExInstance::openFill() {
     FillTable = Table;
-    engine_.updateSeq.openFill(info().id, mID, std::span(&engine_.tables.Tables.value(FillTable, 0), kTableSteps));
+    engine_.state<veltmark::UpdateSeq>().openFill(info().id, mID, std::span(&engine_.tables.Tables.value(FillTable, 0), kTableSteps));
 }
 
 void SysExInstance::UpdateSeq() {
     // A table holds bytes: they go back as they are, so that a table with higher bytes survives a Cancel.
-    const FillValues& values = engine_.updateSeq.FillBuffer;
+    const FillValues& values = engine_.state<veltmark::UpdateSeq>().FillBuffer;
     std::copy(values.begin(), values.begin() + kTableSteps, &engine_.tables.Tables.value(FillTable, 0));
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "modules/midi/SysExFrame.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 
@@ -27,6 +28,7 @@ public:
     static constexpr int kMaxMessage = kTableSteps + 2;
 
     using SysExPortInstance::SysExPortInstance;
+    using FamilyState = veltmark::UpdateSeq;  // the fill editor's hand-over
 
     std::uint8_t Table = 0;       // the SysEx Table input at the last update: the table sent and shown
     std::int16_t DataBytes = 0;   // data bytes of the last message sent; 0 before the first

@@ -27,7 +27,7 @@ void SysExFileInstance::UpdateModule() {
     }
     if (engine_.timers.TriggersOff || SendDue) return;
     SendDue = true;
-    engine_.observer().sysExFileDue();
+    engine_.observer().afterTick({[](Engine& engine, int) { sendDueSysExFiles(engine); }});
 }
 
 void SysExFileInstance::chooseFile(const std::string& path, const std::string& title) {

@@ -44,7 +44,7 @@ void forEachSysExMessage(std::span<const std::uint8_t> bytes, F&& f) {
 
 // SysEx File: a rise of Strobe while Safety is non-zero and "Triggers Off" is clear sends every message of
 // a system-exclusive file to the port. Stopping the clock is no work for inside a tick, so the tick only
-// asks for the send (EngineObserver::sysExFileDue) and the window side carries it out after the tick
+// asks for the send (EngineObserver::afterTick) and the window side carries it out after the tick
 // (sendDueSysExFiles).
 class SysExFileInstance final : public SysExPortInstance<SysExFileRecord> {
 public:

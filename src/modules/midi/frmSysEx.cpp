@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "files/frmTablaName.h"
+#include "gui/frmTablaName.h"
 #include "gui/fill/FillEditor.h"
 
 namespace veltmark {

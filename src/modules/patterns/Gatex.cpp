@@ -66,12 +66,12 @@ void GatexInstance<N>::pressCopyButton(int shift) {
 
 template <int N>
 void GatexInstance<N>::copyPatterns() {
-    engine_.updateSeq.PatternClipboard = rec().Patterns;
+    engine_.state<veltmark::UpdateSeq>().PatternClipboard = rec().Patterns;
 }
 
 template <int N>
 void GatexInstance<N>::pastePatterns() {
-    rec().Patterns = engine_.updateSeq.PatternClipboard;
+    rec().Patterns = engine_.state<veltmark::UpdateSeq>().PatternClipboard;
     RefreshPanel();
 }
 

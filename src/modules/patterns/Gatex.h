@@ -1,3 +1,4 @@
+// Gatex: the pattern sequencers of 8, 16 and 32 stages.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -36,6 +37,7 @@ class GatexInstance final : public Instance<GatexRecord> {
 
 public:
     using Instance::Instance;
+    using FamilyState = veltmark::UpdateSeq;  // the pattern clipboard
 
     static constexpr int kStageInput = 0;
     static constexpr int kPatternInput = 1;

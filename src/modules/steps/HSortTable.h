@@ -1,3 +1,4 @@
+// HSortTable: the fill editor's harmonic sort keys.
 #pragma once
 #include <array>
 #include <cstdint>

@@ -39,7 +39,7 @@ void StepInstance<N>::PatchStore() {
 
 template <int N>
 void StepInstance<N>::UpdateSeq() {
-    for (int i = 0; i < N; ++i) StageValues[i] = this->engine_.updateSeq.fillValue(i);
+    for (int i = 0; i < N; ++i) StageValues[i] = this->engine_.template state<veltmark::UpdateSeq>().fillValue(i);
     SendOut();
 }
 
@@ -67,12 +67,12 @@ void StepInstance<N>::pickStage(int stage) {
 
 template <int N>
 void StepInstance<N>::openFill() {
-    this->engine_.updateSeq.openFill(this->info().id, this->mID, StageValues);
+    this->engine_.template state<veltmark::UpdateSeq>().openFill(this->info().id, this->mID, StageValues);
 }
 
 template <int N>
 void StepInstance<N>::closeFill() {
-    this->engine_.updateSeq.closeFill(this->info().id);
+    this->engine_.template state<veltmark::UpdateSeq>().closeFill(this->info().id);
 }
 
 template class StepInstance<2>;

@@ -6,6 +6,7 @@
 
 #include "engine/ModuleType.h"
 #include "modules/steps/StepRecord.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 
@@ -15,6 +16,7 @@ template <int N>
 class StepInstance final : public Instance<StepRecord<N>> {
 public:
     using Instance<StepRecord<N>>::Instance;
+    using FamilyState = veltmark::UpdateSeq;  // the fill editor's hand-over
 
     std::array<InputLink, 1> In;                 // "Stage Select"
     std::array<std::uint8_t, N> StageValues{};   // the values played and edited; 0..127

@@ -1,3 +1,4 @@
+// UpdateSeq: the fill editor's hand-over to the instance that opened it, and the pattern clipboard.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -22,7 +23,8 @@ int fillSlot(TypeId type);
 
 // The hand-over between the one fill editor and the instance that opened it. The editor hands every edit
 // back at once through ReturnFillValues, so the instance plays it while the clock keeps running. Also the
-// pattern clipboard that all pattern sequencers share. Owned by the engine; used with the engine lock held.
+// pattern clipboard that all pattern sequencers share. Kept in the engine (engine.state<UpdateSeq>()); used
+// with the engine lock held.
 class UpdateSeq {
 public:
     explicit UpdateSeq(Engine& engine) : engine_(engine) {}
@@ -70,8 +72,9 @@ public:
     // Hands the buffer to the instance that has the editor open: the first pending type in the fixed order
     // is served. An owner that no longer exists is skipped.
     void ReturnFillValues();
-    // The patch was cleared: no owner is left to hand values to.
-    void clearFillPending() { FillPending.fill(false); }
+    // The patch was cleared: no owner is left to hand values to. An open fill editor closes on the
+    // observer's patchCleared; until then nothing may be handed to a new instance.
+    void patchCleared() { FillPending.fill(false); }
 
 private:
     Engine& engine_;

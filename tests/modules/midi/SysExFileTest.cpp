@@ -42,8 +42,12 @@ TEST(SysExFileSplit, EachF0UpToTheNextF7IsOneMessage) {
 
 struct DueCounter final : EngineObserver {
     int due = 0;
+    AfterTick request;
     std::vector<std::string> errors;
-    void sysExFileDue() override { ++due; }
+    void afterTick(AfterTick asked) override {
+        ++due;
+        request = asked;
+    }
     void midiDeviceError(std::string_view, std::string_view description) override { errors.emplace_back(description); }
 };
 
@@ -94,10 +98,10 @@ struct SysExFileTest : ::testing::Test {
         level(0, 127);
         engine.modLists.ClockTick();
     }
-    // What the window side does once the tick has returned.
+    // What the window side does once the tick has returned: the work the tick asked for, if any.
     void sendDue() {
         std::lock_guard lock(engine.mutex);
-        sendDueSysExFiles(engine);
+        if (observer.request.run) observer.request.run(engine, observer.request.payload);
     }
     Messages sysex(int port = 0) {
         Messages m;

@@ -99,7 +99,7 @@ TEST_F(SysExTest, TheFillEditorEditsTheTableItWasOpenedOnEvenWhenTheInputMoves) 
     setTable(5, {50, 51});
     tick();
     sysex.openFill();
-    UpdateSeq& fill = engine.updateSeq;
+    UpdateSeq& fill = engine.state<UpdateSeq>();
     EXPECT_EQ(fill.FillLastIndex, 127);
     EXPECT_EQ(fill.FillBuffer[1], 200);
     const FillValues opened = fill.FillBuffer;

@@ -125,11 +125,11 @@ TEST_F(GatexTest, ACopyButtonPressWithAltOrTwoModifiersDoesNothing) {
     auto& gatex = makePattern<Gatex08>(TypeId::Gatex08);
     auto& patterns = type<Gatex08>(TypeId::Gatex08).Recs[0].Patterns;
     patterns[127] = 5;
-    engine.updateSeq.PatternClipboard[0] = 9;
+    engine.state<UpdateSeq>().PatternClipboard[0] = 9;
     for (int shift : {3, 4, 5, 6, 7}) gatex.pressCopyButton(shift);
     EXPECT_EQ(patterns[0], 0);
-    EXPECT_EQ(engine.updateSeq.PatternClipboard[0], 9);
-    EXPECT_EQ(engine.updateSeq.PatternClipboard[127], 0);
+    EXPECT_EQ(engine.state<UpdateSeq>().PatternClipboard[0], 9);
+    EXPECT_EQ(engine.state<UpdateSeq>().PatternClipboard[127], 0);
 }
 
 TEST_F(GatexTest, RecallingASnapshotChangesTheConnectionsButNotThePatterns) {

@@ -8,7 +8,7 @@ namespace veltmark {
 namespace {
 
 struct FillTest : test::ModuleFixture {
-    UpdateSeq& seq = engine.updateSeq;
+    UpdateSeq& seq = engine.state<UpdateSeq>();
 
     template <class Type>
     auto& makeStep(TypeId id, int value) {

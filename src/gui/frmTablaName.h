@@ -1,3 +1,4 @@
+// frmTablaName: the table editor window ("All Table Pages") and the way to open it.
 #pragma once
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "files/RecordCodec.h"
+#include "platform/RecordCodec.h"
 
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 
 namespace veltmark {
 

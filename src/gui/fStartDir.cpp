@@ -1,4 +1,4 @@
-#include "shell/fStartDir.h"
+#include "gui/fStartDir.h"
 
 #include <QFileSystemModel>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/BrowserHelp.h"
+#include "gui/BrowserHelp.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 
 #include <array>
 #include <cstdint>

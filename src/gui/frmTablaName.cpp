@@ -1,4 +1,4 @@
-#include "files/frmTablaName.h"
+#include "gui/frmTablaName.h"
 
 #include <QFileDialog>
 #include <QImage>
@@ -12,12 +12,14 @@
 
 #include "engine/BasicMath.h"
 #include "engine/Engine.h"
+#include "engine/ProgramVersion.h"
 #include "files/AuxFiles.h"
 #include "files/BankNames.h"
+#include "files/TableEditor.h"
 #include "gui/Desktop.h"
 #include "gui/PanelStyle.h"
 #include "gui/fill/FillEditor.h"
-#include "shell/Version.h"
+#include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
 namespace {
@@ -88,8 +90,8 @@ bool openTableEditor(Desktop& desktop, int page, TableSet* modulePages, int last
 
 TableEditor frmTablaName::takePages(Engine& engine, int page, const TableSet* modulePages, int lastStep) {
     std::lock_guard lock(engine.mutex);
-    engine.tableEdit.TableEditPage = static_cast<std::uint8_t>(page);
-    return TableEditor(engine.tableEdit, modulePages ? *modulePages : engine.tables.Tables, lastStep);
+    engine.state<TableEditState>().TableEditPage = static_cast<std::uint8_t>(page);
+    return TableEditor(engine.state<TableEditState>(), modulePages ? *modulePages : engine.tables.Tables, lastStep);
 }
 
 frmTablaName::frmTablaName(Desktop& desktop, int page, TableSet* modulePages, int lastStep)
@@ -280,7 +282,7 @@ void frmTablaName::btnFill_Click() {
     editor_.SaveUndo();
     {
         std::lock_guard lock(engine_.mutex);
-        UpdateSeq& seq = engine_.updateSeq;
+        UpdateSeq& seq = engine_.state<UpdateSeq>();
         seq.FillLastIndex = editor_.LastStep;
         const auto page = std::span(editor_.Pages.Values).subspan(CurrentPage_ * kTableSteps, kTableSteps);
         std::copy(page.begin(), page.end(), seq.FillBuffer.begin());
@@ -290,7 +292,7 @@ void frmTablaName::btnFill_Click() {
         FillValues values;
         {
             std::lock_guard lock(engine_.mutex);
-            values = engine_.updateSeq.FillBuffer;
+            values = engine_.state<UpdateSeq>().FillBuffer;
         }
         editor_.takeValues(CurrentPage_, values);
         DrawPage();
@@ -359,7 +361,7 @@ void frmTablaName::btnSaveDefault_Click() {
     std::filesystem::path file;
     {
         std::lock_guard lock(engine_.mutex);
-        if (!modulePages_) NoticeTablesWritten(engine_.utilities, editor_.writeBack(engine_.tables.Tables), engine_.tableEdit.TableEditPage);
+        if (!modulePages_) NoticeTablesWritten(engine_.utilities, editor_.writeBack(engine_.tables.Tables), engine_.state<TableEditState>().TableEditPage);
         saved = SaveDefaultTables(engine_);
         file = engine_.folders.user / "default.tbl";
     }
@@ -375,8 +377,8 @@ void frmTablaName::done(int result) {
         closed_ = true;
         std::lock_guard lock(engine_.mutex);
         if (modulePages_) *modulePages_ = editor_.Pages;
-        else NoticeTablesWritten(engine_.utilities, editor_.writeBack(engine_.tables.Tables), engine_.tableEdit.TableEditPage);
-        engine_.tableEdit = editor_.kept();
+        else NoticeTablesWritten(engine_.utilities, editor_.writeBack(engine_.tables.Tables), engine_.state<TableEditState>().TableEditPage);
+        engine_.state<TableEditState>() = editor_.kept();
     }
     QDialog::done(result);
 }
