@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SystemSources.h"
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 #include "platform/SortedSearch.h"
 
 namespace veltmark {
