@@ -2,6 +2,10 @@
 // small part of that.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "modules/Catalog.h"
+#include "modules/math/MathCatalog.h"
 #include "support/LargePatch.h"
 
 namespace veltmark {
@@ -16,7 +20,40 @@ void BM_ClockTick(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ClockTick)->Arg(0)->Arg(2000);
+BENCHMARK(BM_ClockTick)->Arg(0)->Arg(128)->Arg(2000);
+
+// A full type of one math kind, 128 instances chained: each reads the one made before it on every input
+// (Carry, which has no inputs, reads its borrow entry). Compare per item with the test type's
+// 128 above.
+template <class Type>
+void BM_MathTick(benchmark::State& state, TypeId id) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    Type& type = dynamic_cast<Type&>(*engine.type(id));
+    ModLists& lists = engine.modLists;
+    std::string previous = "~  90";
+    for (int i = 0; i < kMaxInstances; ++i) {
+        type.Create();
+        ModuleInstance& inst = *type.instance(i);
+        for (std::size_t k = 0; k < inst.inputLinks().size(); ++k)
+            inst.connectInput(static_cast<int>(k), static_cast<std::int16_t>(lists.findSorted(previous)));
+        previous = type.head(i).Name;
+    }
+    for (auto _ : state) {
+        lists.ClockTick();
+        benchmark::DoNotOptimize(lists.ValueBus.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kMaxInstances);
+}
+
+void registerMathTicks() {
+    MathTypes::forEach([]<class Type>(TypeId id) {
+        benchmark::RegisterBenchmark(("BM_MathTick/" + std::string(typeInfo(id).name)).c_str(),
+                                     [id](benchmark::State& state) { BM_MathTick<Type>(state, id); });
+    });
+}
+const int kMathTicks = (registerMathTicks(), 0);
 
 // Creating one instance in a large patch rebuilds the list and relinks every stored connection.
 void BM_CreateInLargePatch(benchmark::State& state) {
