@@ -5,7 +5,6 @@
 #include <string>
 
 #include "modules/Catalog.h"
-#include "modules/math/MathCatalog.h"
 #include "support/LargePatch.h"
 
 namespace veltmark {
@@ -25,12 +24,11 @@ BENCHMARK(BM_ClockTick)->Arg(0)->Arg(128)->Arg(2000);
 // A full type of one math kind, 128 instances chained: each reads the one made before it on every input
 // (Carry, which has no inputs, reads its borrow entry). Compare per item with the test type's
 // 128 above.
-template <class Type>
 void BM_MathTick(benchmark::State& state, TypeId id) {
     Engine engine;
     installModuleTypes(engine);
     engine.timers.SnapshotCount = 1;
-    Type& type = dynamic_cast<Type&>(*engine.type(id));
+    ModuleTypeProcs& type = *engine.type(id);
     ModLists& lists = engine.modLists;
     std::string previous = "~  90";
     for (int i = 0; i < kMaxInstances; ++i) {
@@ -47,13 +45,18 @@ void BM_MathTick(benchmark::State& state, TypeId id) {
     state.SetItemsProcessed(state.iterations() * kMaxInstances);
 }
 
-void registerMathTicks() {
-    MathTypes::forEach([]<class Type>(TypeId id) {
-        benchmark::RegisterBenchmark(("BM_MathTick/" + std::string(typeInfo(id).name)).c_str(),
-                                     [id](benchmark::State& state) { BM_MathTick<Type>(state, id); });
-    });
-}
-const int kMathTicks = (registerMathTicks(), 0);
+BENCHMARK_CAPTURE(BM_MathTick, Unity, TypeId::Unity);
+BENCHMARK_CAPTURE(BM_MathTick, Mult, TypeId::Mult);
+BENCHMARK_CAPTURE(BM_MathTick, Div, TypeId::Div);
+BENCHMARK_CAPTURE(BM_MathTick, Modu, TypeId::Modu);
+BENCHMARK_CAPTURE(BM_MathTick, MulDiv, TypeId::MulDiv);
+BENCHMARK_CAPTURE(BM_MathTick, MulAdd, TypeId::MulAdd);
+BENCHMARK_CAPTURE(BM_MathTick, Add2, TypeId::Add2);
+BENCHMARK_CAPTURE(BM_MathTick, Add, TypeId::Add);
+BENCHMARK_CAPTURE(BM_MathTick, AddDiv, TypeId::AddDiv);
+BENCHMARK_CAPTURE(BM_MathTick, Minus, TypeId::Minus);
+BENCHMARK_CAPTURE(BM_MathTick, Carry, TypeId::Carry);
+BENCHMARK_CAPTURE(BM_MathTick, Percent, TypeId::Percent);
 
 // Creating one instance in a large patch rebuilds the list and relinks every stored connection.
 void BM_CreateInLargePatch(benchmark::State& state) {
