@@ -101,6 +101,28 @@ constexpr std::int16_t toBusByte(double x) { return clampTo7Bits(toInteger(x)); 
 // an error; callers whose rules say otherwise test the divisor first. -2147483648 \ -1 saturates.
 std::int32_t intDivide(double dividend, double divisor);
 
+// a / b as an exact quotient of whole numbers, rounded to the nearest with halves to the even neighbour
+// (1 / 2 gives 0, 3 / 2 gives 2, -5 / 2 gives -2). Integer arithmetic throughout, so the result never
+// depends on a floating-point mode. A divisor of 0 gives 0, as above; -2147483648 / -1 saturates.
+constexpr std::int32_t divideHalfEven(std::int32_t dividend, std::int32_t divisor) {
+    if (divisor == 0) {
+        return 0;
+    }
+    std::int64_t n = dividend;
+    std::int64_t d = divisor;
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    const std::int64_t magnitude = n < 0 ? -n : n;
+    std::int64_t q = magnitude / d;
+    const std::int64_t twiceRest = 2 * (magnitude % d);
+    if (twiceRest > d || (twiceRest == d && q % 2 != 0)) {
+        ++q;
+    }
+    return static_cast<std::int32_t>(std::min<std::int64_t>(n < 0 ? -q : q, std::numeric_limits<std::int32_t>::max()));
+}
+
 // a Mod b: both operands rounded half to even into Longs; the remainder takes the dividend's sign
 // (-7 Mod 3 gives -1, 7 Mod -3 gives 1, 5.5 Mod 2 gives 0). A divisor that rounds to 0 gives 0, as above.
 std::int32_t mod(double dividend, double divisor);

@@ -2,15 +2,21 @@
 
 #include "gui/PanelBase.h"
 #include "modules/clocks/frmClockCatalog.h"
+#include "modules/events/frmEventsCatalog.h"
+#include "modules/logic/frmLogicCatalog.h"
+#include "modules/math/frmMathCatalog.h"
 #include "modules/midi/frmMidiCatalog.h"
 #include "modules/patterns/frmPatternCatalog.h"
+#include "modules/process/frmProcessCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
+#include "modules/switch/frmSwitchCatalog.h"
 
 namespace veltmark {
 
 // One line per group: each makes the panels of its own types and none of the others'.
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
-    for (auto make : {makeClockPanel, makeStepPanel, makePatternPanel, makeMidiPanel})
+    for (auto make : {makeClockPanel, makeStepPanel, makePatternPanel, makeMidiPanel, makeMathPanel, makeLogicPanel,
+                      makeProcessPanel, makeEventsPanel, makeSwitchPanel})
         if (PanelBase* panel = make(desktop, type, index)) return panel;
     return new PanelBase(desktop, type, index);
 }

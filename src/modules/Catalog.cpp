@@ -1,9 +1,14 @@
 #include "modules/Catalog.h"
 
 #include "modules/clocks/ClockCatalog.h"
+#include "modules/events/EventsCatalog.h"
+#include "modules/logic/LogicCatalog.h"
+#include "modules/math/MathCatalog.h"
 #include "modules/midi/MidiCatalog.h"
 #include "modules/patterns/PatternCatalog.h"
+#include "modules/process/ProcessCatalog.h"
 #include "modules/steps/StepCatalog.h"
+#include "modules/switch/SwitchCatalog.h"
 
 namespace veltmark {
 
@@ -13,6 +18,11 @@ void installModuleTypes(Engine& engine) {
     installStepTypes(engine);
     installPatternTypes(engine);
     installMidiTypes(engine);
+    installMathTypes(engine);
+    installLogicTypes(engine);
+    installProcessTypes(engine);
+    installEventsTypes(engine);
+    installSwitchTypes(engine);
 }
 
 }  // namespace veltmark

@@ -91,6 +91,22 @@ TEST(BasicMath, ModRoundsOperandsAndKeepsTheSignOfTheDividend) {
     }
 }
 
+TEST(BasicMath, ExactQuotientsRoundToTheNearestWithHalvesToEven) {
+    const struct {
+        std::int32_t dividend;
+        std::int32_t divisor;
+        std::int32_t expected;
+    } cases[] = {
+        {1, 2, 0},     {3, 2, 2},      {5, 2, 2},     {7, 2, 4},   {150, 100, 2}, {250, 100, 2},
+        {251, 100, 3}, {16129, 126, 128}, {16129, 127, 127}, {10, 3, 3}, {11, 3, 4},  {-5, 2, -2},
+        {-7, 2, -4},   {5, -2, -2},    {-3, -2, 2},   {0, 7, 0},   {9, 0, 0},
+        {-2147483647 - 1, -1, 2147483647}, {2147483647, 2, 1073741824},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(divideHalfEven(c.dividend, c.divisor), c.expected) << c.dividend << " / " << c.divisor;
+    }
+}
+
 TEST(BasicMath, Wrap16KeepsTheLow16BitsAsASignedInteger) {
     const struct {
         std::int32_t x;

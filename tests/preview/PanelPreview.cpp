@@ -1,6 +1,7 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
-// clock panels, one with the MIDI panels, the connect, status and channel dialogs, the module map, the
-// Options window and the table editor into picture files, without a display, for scripts/screenshot.sh. Usage: panel_preview <folder>
+// clock panels, one with the math panels, one with the MIDI panels, the connect, status and channel
+// dialogs, the module map, the Options window and the table editor into picture files, without a display,
+// for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -34,6 +35,7 @@
 #include "modules/clocks/Free.h"
 #include "modules/clocks/Rhythm.h"
 #include "modules/clocks/Stepper.h"
+#include "modules/math/MathCatalog.h"
 #include "modules/midi/MIDICCIn.h"
 #include "modules/midi/MIDIKeyNum.h"
 #include "modules/midi/MIDIKeyVel.h"
@@ -290,6 +292,52 @@ void saveClocks(const QDir& folder) {
     save(desktop, folder, QStringLiteral("clocks.png"));
 }
 
+// The twelve math panels, each with its inputs connected and a result; Mult and Minus with their lamps lit.
+void saveMath(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    auto connect = [&](TypeId id, std::initializer_list<const char*> sources) {
+        ModuleInstance& m = *engine.type(id)->instance(0);
+        int k = 0;
+        for (const char* name : sources) m.connectInput(k++, static_cast<std::int16_t>(engine.modLists.findSorted(name)));
+    };
+    MathTypes::forEach([&]<class Type>(TypeId id) { engine.type(id)->Create(); });
+    connect(TypeId::Unity, {" mid (64)"});
+    connect(TypeId::Mult, {"~  12", "~  11"});
+    connect(TypeId::Div, {"~ 100", "~   7"});
+    connect(TypeId::Modu, {"~ 100", "~   7"});
+    connect(TypeId::Add, {"~  40", "~  20", "~   1"});
+    connect(TypeId::Add2, {"~  40", "~  20"});
+    connect(TypeId::Percent, {"~ 100", "~  50"});
+    connect(TypeId::MulAdd, {"~   3", "~   4", "~   5"});
+    connect(TypeId::MulDiv, {"~   3", "~  50", "~ 100"});
+    connect(TypeId::AddDiv, {"~  50", "~  30", "~  20", "~   2"});
+    connect(TypeId::Minus, {"~  30", "~ 100"});
+    dynamic_cast<AddDiv&>(*engine.type(TypeId::AddDiv)).at(0)->setSubtracts(true);
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(392, 292);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    const TypeId order[] = {TypeId::Unity, TypeId::Mult,   TypeId::Div,    TypeId::Modu,
+                            TypeId::Add,   TypeId::Add2,   TypeId::Percent, TypeId::MulAdd,
+                            TypeId::MulDiv, TypeId::AddDiv, TypeId::Minus,  TypeId::Carry};
+    int left = 8;
+    int top = 8;
+    for (TypeId id : order) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        if (top + panel->height() > desktop.height() - 8) {
+            left += 94;
+            top = 8;
+        }
+        panel->move(left, top);
+        panel->refresh();
+        top += panel->height() + 8;
+    }
+    save(desktop, folder, QStringLiteral("math.png"));
+}
+
 // The table editor on named tables of a few shapes, two pages highlighted; then on a module's 32 pages,
 // whose unused steps are grey.
 void saveTableEditor(const QDir& folder) {
@@ -356,6 +404,7 @@ int run(const QDir& folder) {
     fModMap map(engine, desktop);
     save(map, folder, QStringLiteral("map.png"));
     saveClocks(folder);
+    saveMath(folder);
     saveSequencers(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);

@@ -1,0 +1,7 @@
+#include "modules/math/MathCatalog.h"
+
+namespace veltmark {
+
+void installMathTypes(Engine& engine) { installTypes<MathTypes>(engine); }
+
+}  // namespace veltmark
