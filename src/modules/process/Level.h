@@ -33,8 +33,10 @@ public:
     static constexpr InputDecl kInputs[] = {{kValue, "Value", " Input", "Value to be adjusted", 0}};
 
     static constexpr int kFullLevel = 100;
+    static constexpr int kHalfLevel = 50;
     // The offset knob turns 0..127 for the offsets -64..63.
     static constexpr int kOffsetZero = 64;
+    static constexpr int kOffsetKnobTop = 127;
 
     std::int16_t Percent = kFullLevel;
     std::int16_t Offset = 0;

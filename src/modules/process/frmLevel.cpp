@@ -13,11 +13,11 @@ frmLevel::frmLevel(Desktop& desktop, TypeId type, int index)
     level_ = new Knob(this);
     level_->move(twips(375, 570, 345, 345).topLeft());
     level_->setToolTip(QStringLiteral("% of input to be sent to output"));
-    level_->setPresets({.shift = LevelInstance::kFullLevel, .alt = 50, .ctrl = 0});
+    level_->setPresets({.shift = LevelInstance::kFullLevel, .alt = LevelInstance::kHalfLevel, .ctrl = 0});
     offset_ = new Knob(this);
     offset_->move(twips(915, 570, 345, 345).topLeft());
     offset_->setToolTip(QStringLiteral("amount to add  to adjusted input"));
-    offset_->setPresets({.shift = 127, .alt = LevelInstance::kOffsetZero, .ctrl = 0});
+    offset_->setPresets({.shift = LevelInstance::kOffsetKnobTop, .alt = LevelInstance::kOffsetZero, .ctrl = 0});
     addLabel(QStringLiteral("Level"), twips(405, 900, 450, 165), Qt::AlignLeft | Qt::AlignVCenter);
     addLabel(QStringLiteral("Offset"), twips(900, 900, 450, 165), Qt::AlignLeft | Qt::AlignVCenter);
     level_->setValue(shownLevel_);

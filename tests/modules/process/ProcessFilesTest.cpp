@@ -26,8 +26,10 @@ TEST(ProcessFiles, APatchOfEveryProcessTypeSavesReloadsAndSavesAlike) {
     ProcessTypes::forEach([&]<class Type>(TypeId id) {
         auto& type = dynamic_cast<Type&>(*engine.type(id));
         ModuleInstance& m = *type.at(1);
-        for (std::size_t in = 0; in < m.inputLinks().size(); ++in)
-            m.connectInput(static_cast<int>(in), static_cast<std::int16_t>(lists.findSorted(names[(k + in + 1) % names.size()])));
+        for (std::size_t in = 0; in < m.inputLinks().size(); ++in) {
+            const std::string& source = names[(k + in + 1) % names.size()];
+            m.connectInput(static_cast<int>(in), static_cast<std::int16_t>(lists.findSorted(source)));
+        }
         ++k;
     });
     LevelInstance& level = *dynamic_cast<Level&>(*engine.type(TypeId::Level)).at(1);

@@ -19,7 +19,8 @@ struct ProcessTypesTest : test::ClockFixture {
     }
     // Sets Val-1, Val-2, ... and runs one tick; the output after it.
     int once(const ModuleInstance& m, std::vector<int> values) {
-        for (std::size_t k = 0; k < values.size(); ++k) set(static_cast<int>(k) + 1, static_cast<std::uint8_t>(values[k]));
+        for (std::size_t k = 0; k < values.size(); ++k)
+            set(static_cast<int>(k) + 1, static_cast<std::uint8_t>(values[k]));
         ticks(1);
         return m.output();
     }
