@@ -1,5 +1,5 @@
-// Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
-// clock panels, one with the math panels, one with the MIDI panels, the connect, status and channel
+// Draws a desktop with panels of the test types, one with the step and pattern sequencers, one per group of
+// module panels (clocks, math, logic, process, events, switches, MIDI), the connect, status and channel
 // dialogs, the module map, the Options window and the table editor into picture files, without a display,
 // for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
@@ -24,6 +24,7 @@
 #include "gui/widgets/Led.h"
 #include "modules/Catalog.h"
 #include "modules/patterns/frmGatex.h"
+#include "modules/process/ProcessCatalog.h"
 #include "modules/steps/frmStep.h"
 #include "platform/LoopbackMidiBackend.h"
 #include "gui/ProgramSettings.h"
@@ -336,6 +337,44 @@ void saveMath(const QDir& folder) {
         top += panel->height() + 8;
     }
     save(desktop, folder, QStringLiteral("math.png"));
+// The process panels on running values: the Level knobs turned, the Mixer sliders apart, XNote naming its
+// length.
+void saveProcess(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    auto source = [&](const char* name) { return static_cast<std::int16_t>(engine.modLists.findSorted(name)); };
+    ProcessTypes::forEach([&]<class Type>(TypeId id) {
+        auto& type = dynamic_cast<Type&>(*engine.type(id));
+        type.Create();
+        ModuleInstance& m = *type.at(0);
+        for (std::size_t k = 0; k < m.inputLinks().size(); ++k)
+            m.connectInput(static_cast<int>(k), source(k == 0 ? " mid (64)" : "~  15"));
+    });
+    auto& level = *dynamic_cast<Level&>(*engine.type(TypeId::Level)).at(0);
+    level.turnLevel(80);
+    level.turnOffset(70);
+    auto& mixer = *dynamic_cast<Mixer&>(*engine.type(TypeId::Mixer)).at(0);
+    for (int k = 0; k < kMixerSliders; ++k) mixer.moveSlider(k, 100 - 20 * k);
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(480, 200);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    const struct {
+        TypeId id;
+        QPoint at;
+    } places[] = {
+        {TypeId::Bounds, {8, 8}},      {TypeId::Scaler, {100, 8}}, {TypeId::Octave, {192, 8}},
+        {TypeId::Qscale, {284, 8}},    {TypeId::XNote, {376, 8}},  {TypeId::Level, {8, 96}},
+        {TypeId::Mixer, {100, 96}},
+    };
+    for (const auto& p : places) {
+        PanelBase* panel = makePanel(desktop, p.id, 0);
+        panel->move(p.at);
+        panel->refresh();
+    }
+    save(desktop, folder, QStringLiteral("process.png"));
 }
 
 // The table editor on named tables of a few shapes, two pages highlighted; then on a module's 32 pages,
@@ -405,6 +444,7 @@ int run(const QDir& folder) {
     save(map, folder, QStringLiteral("map.png"));
     saveClocks(folder);
     saveMath(folder);
+    saveProcess(folder);
     saveSequencers(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);

@@ -52,7 +52,16 @@ void Knob::turnTo(int value) {
 void Knob::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     const QPointF at = event->position();
-    turnTo(Xtras::KnobValueFromMouseRow0(cell_, twips(at.x()), twips(at.y())));
+    const int underMouse = Xtras::KnobValueFromMouseRow0(cell_, twips(at.x()), twips(at.y()));
+    if (presets_) {
+        switch (event->modifiers().toInt()) {
+        case Qt::ShiftModifier: return turnTo(presets_->shift);
+        case Qt::AltModifier: return turnTo(presets_->alt);
+        case Qt::ControlModifier: return turnTo(presets_->ctrl);
+        default: break;
+        }
+    }
+    turnTo(underMouse);
 }
 
 void Knob::mouseMoveEvent(QMouseEvent* event) {

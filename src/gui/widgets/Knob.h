@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <optional>
 
 #include "engine/Xtras.h"
 
@@ -19,6 +20,15 @@ public:
     int value() const { return value_; }
     void setStyle(int style);
 
+    // Values a left press sets, in place of the value under the mouse, while exactly Shift, exactly Alt or
+    // exactly Ctrl is held.
+    struct Presets {
+        int shift;
+        int alt;
+        int ctrl;
+    };
+    void setPresets(Presets presets) { presets_ = presets; }
+
 signals:
     // The user turned the knob to a new value.
     void valueChanged(int value);
@@ -34,6 +44,7 @@ private:
     Xtras::KnobCell cell_;
     int value_ = 0;
     int style_;
+    std::optional<Presets> presets_;
 };
 
 }  // namespace veltmark

@@ -172,6 +172,8 @@ void FillMakeScale(FillValues& values, const FillFields& f, int scaleOption, Fil
         c = basic::wrap16(up ? c + 1 : c - 1);
         if (c == f.Low) up = true;
         if (c == f.High) up = false;  // tested second, so it wins
+        // The walk ends where it leaves the note range.
+        if (lowByte(c) > 127) return;
         const int q = QuantizeValue(lowByte(c), scaleOption, random);
         if (q == last) {
             if (++idle > idleLimit) return;
@@ -179,7 +181,6 @@ void FillMakeScale(FillValues& values, const FillFields& f, int scaleOption, Fil
         }
         idle = 0;
         last = q;
-        if (q > 127) return;
         values[w] = lowByte(q);
         if (++w > r.last) return;
     }

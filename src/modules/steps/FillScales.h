@@ -10,15 +10,13 @@ class FillRandomSource;
 struct FillScaleOption {
     const char* caption;
     const char* tooltip;
-    bool jitter;                             // moves each value by -2..2 instead of mapping its class
-    std::array<std::uint8_t, 12> classMap;   // pitch class -> class within the same octave
+    int (*quantize)(int);  // the scale quantizer; none for Jitter, which moves each value by -2..2
 };
 
 inline constexpr int kFillScaleOptionCount = 8;
 extern const std::array<FillScaleOption, kFillScaleOptionCount> kFillScaleOptions;
 
-// v moved by scale option `option`; an unknown option gives 0. Near the top of the byte range a class map
-// can lift a value past 127 (127 becomes 128 in the pentatonic scale): callers decide what that means.
+// v moved by scale option `option`, within 0..127; an unknown option gives 0.
 int QuantizeValue(std::uint8_t v, int option, FillRandomSource& random);
 
 }  // namespace veltmark

@@ -191,7 +191,11 @@ TEST(FillScales, QuantizeMapsEachClassWithinItsOctaveAndJitterStaysIn0To127) {
         for (int v = 60; v < 72; ++v) got.push_back(QuantizeValue(static_cast<std::uint8_t>(v), c.option, random));
         EXPECT_EQ(got, c.classes) << "option " << c.option;
     }
-    EXPECT_EQ(QuantizeValue(127, 2, random), 128);  // the pentatonic lifts the top note out of range
+    // The pentatonic note above 127 is out of range: the buffer gets the scale's highest note instead.
+    EXPECT_EQ(QuantizeValue(127, 2, random), 126);
+    FillValues top = valuesOf({127, 125});
+    FillQuantize(top, {.End = 1}, 2, random);
+    EXPECT_EQ(slice(top, 0, 2), (std::vector<int>{126, 126}));
 
     FillValues v = valuesOf({0, 1, 127});
     FillQuantize(v, {.End = 2}, kJitter, random);  // the lowest draw: -2

@@ -1,0 +1,7 @@
+#include "modules/process/ProcessCatalog.h"
+
+namespace veltmark {
+
+void installProcessTypes(Engine& engine) { installTypes<ProcessTypes>(engine); }
+
+}  // namespace veltmark
