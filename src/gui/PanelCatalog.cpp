@@ -9,6 +9,7 @@
 #include "modules/clocks/frmFree.h"
 #include "modules/clocks/frmRhythm.h"
 #include "modules/clocks/frmStepper.h"
+#include "modules/logic/frmLogicCatalog.h"
 #include "modules/patterns/frmGatex.h"
 #include "modules/steps/frmStep.h"
 #include "modules/midi/frmMIDICCIn.h"
@@ -66,7 +67,9 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::CtrlOut32: return new frmCtrlOut32(desktop, type, index);
     case TypeId::SysEx: return new frmSysEx(desktop, type, index);
     case TypeId::SysExFile: return new frmSysExFile(desktop, type, index);
-    default: return new PanelBase(desktop, type, index);
+    default:
+        if (PanelBase* panel = makeLogicPanel(desktop, type, index)) return panel;
+        return new PanelBase(desktop, type, index);
     }
 }
 

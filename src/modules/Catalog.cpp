@@ -27,6 +27,7 @@
 #include "modules/midi/MIDIVoice.h"
 #include "modules/midi/SysEx.h"
 #include "modules/midi/SysExFile.h"
+#include "modules/logic/LogicCatalog.h"
 #include "modules/patterns/Gatex.h"
 #include "modules/steps/Step.h"
 
@@ -76,6 +77,7 @@ void installModuleTypes(Engine& engine) {
     add<CtrlOut32>(engine, TypeId::CtrlOut32);
     add<SysEx>(engine, TypeId::SysEx);
     add<SysExFile>(engine, TypeId::SysExFile);
+    installLogicTypes(engine);
 }
 
 }  // namespace veltmark
