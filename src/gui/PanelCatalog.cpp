@@ -9,7 +9,6 @@
 #include "modules/clocks/frmFree.h"
 #include "modules/clocks/frmRhythm.h"
 #include "modules/clocks/frmStepper.h"
-#include "modules/logic/frmLogicCatalog.h"
 #include "modules/patterns/frmGatex.h"
 #include "modules/steps/frmStep.h"
 #include "modules/midi/frmMIDICCIn.h"
@@ -28,6 +27,7 @@
 #include "modules/midi/frmMIDIVoice.h"
 #include "modules/midi/frmSysEx.h"
 #include "modules/midi/frmSysExFile.h"
+#include "modules/logic/frmLogicCatalog.h"
 
 namespace veltmark {
 
