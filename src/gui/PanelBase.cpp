@@ -70,13 +70,13 @@ void PanelBase::setPanelSize(int widthTwips, int heightTwips) {
     setFixedSize(widthTwips / kTwipsPerPixel + frame, heightTwips / kTwipsPerPixel + frame);
 }
 
-SourceButton* PanelBase::addInput(const QString& label, const QString& tip, QRect place) {
+SourceButton* PanelBase::addInput(const QString& label, const QString& tip, QRect place, InputLock lock) {
     auto* button = new SourceButton(this);
     button->setGeometry(place);
     button->setToolTip(tip);
     const int input = static_cast<int>(inputs_.size());
     connect(button, &QAbstractButton::clicked, this, [this, input] { connectInput(input); });
-    inputs_.push_back({button, label, {}});
+    inputs_.push_back({button, label, lock, {}});
     return button;
 }
 
@@ -208,7 +208,7 @@ void PanelBase::connectInput(int input) {
     std::int16_t pos = 0;
     QString caption;
     withInstance([&](ModuleInstance& instance) {
-        locked = engine_.xtras.LockModules;
+        locked = engine_.xtras.LockModules && inputs_[input].lock == InputLock::Locked;
         const std::span<InputLink> links = instance.inputLinks();
         exists = input < static_cast<int>(links.size());
         if (exists) pos = links[input].pos;

@@ -57,10 +57,13 @@ protected:
     // ---- building a family panel, in its constructor ----
     // The client size of the family's layout, in twips.
     void setPanelSize(int widthTwips, int heightTwips);
+    // Whether an input button still connects while "Lock Modules" is ticked: the switched inputs of the
+    // gate and switch types stay open, as playing them is what the lock is for.
+    enum class InputLock : bool { Locked, Open };
     // Declares the next input, in the order of the instance's inputLinks(): a button at `place` showing
     // the connected source. `label` completes the connect window's caption (" Divisor", with its leading
     // blank); `tip` names the input on the button.
-    SourceButton* addInput(const QString& label, const QString& tip, QRect place);
+    SourceButton* addInput(const QString& label, const QString& tip, QRect place, InputLock lock = InputLock::Locked);
     // A fixed caption on the panel face; presses on it drag the panel like presses on the face.
     QLabel* addLabel(const QString& text, QRect place, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter);
     void setStatusForm(StatusForm form);
@@ -107,6 +110,7 @@ private:
     struct Input {
         SourceButton* button;
         QString label;
+        InputLock lock;
         std::string shown;  // the source name the button shows
     };
 

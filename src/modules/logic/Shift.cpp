@@ -1,0 +1,31 @@
+#include "modules/logic/Shift.h"
+
+namespace veltmark {
+
+void ShiftInstance::PatchChange() {
+    recallInputs();
+    Left = rec().LeftFlag[snapshot()];
+    Rot = rec().RotFlag[snapshot()];
+}
+
+void ShiftInstance::PatchStore() {
+    storeInputs();
+    rec().LeftFlag[snapshot()] = Left;
+    rec().RotFlag[snapshot()] = Rot;
+}
+
+void ShiftInstance::UpdateModule() {
+    sendOnChange(logic::shift7(input(kValue), input(kAmount), logic::ticked(Left), logic::ticked(Rot)));
+}
+
+void ShiftInstance::setLeft(bool on) {
+    Left = logic::tick(on);
+    engine_.utilities.SetModified(true);
+}
+
+void ShiftInstance::setRot(bool on) {
+    Rot = logic::tick(on);
+    engine_.utilities.SetModified(true);
+}
+
+}  // namespace veltmark
