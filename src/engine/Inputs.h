@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
+#include "engine/SystemSources.h"
 #include "engine/Timers.h"
 
 namespace veltmark {
@@ -19,7 +21,7 @@ struct InputLink {
 // input + Inputs * snapshot), the order in which module files keep them.
 template <int Inputs>
 struct InputTable {
-    static constexpr int kInputs = Inputs;
+    static constexpr int kInputCount = Inputs;
     std::array<std::string, Inputs * kSnapshots> Name;
     std::array<std::int16_t, Inputs * kSnapshots> Pos{};
 
@@ -32,5 +34,30 @@ struct InputTable {
         for (int i = 0; i < Inputs; ++i) f(name(i, snapshot), pos(i, snapshot));
     }
 };
+
+// Whether a new instance's input starts on its source only live, or in every snapshot of its record too.
+enum class InputStart : std::uint8_t { Live, EverySnapshot };
+
+// One input of a type, declared once in the type's logic file, in the order of the instance's inputs:
+// the instance starts its connections from it and the panel builds its buttons from it.
+struct InputDecl {
+    int index;            // the input's place in the instance's inputs; equal to its place in the table
+    const char* caption;  // the label beside the button; "" for none
+    const char* connect;  // completes the connect window's caption, leading blank included (" Divisor")
+    const char* tip;      // the button's tool tip
+    int row;              // the row of the panel face the input sits in
+    // Where a new instance's input starts: " Off (0)", " On (127)" or " mid (64)". These three lead the
+    // sorted name list, so their module numbers are also their list positions.
+    std::int16_t source = Source::Off;
+    InputStart start = InputStart::Live;
+};
+
+// A type's input table lists every input once, in index order.
+constexpr bool declaredInOrder(std::span<const InputDecl> inputs) {
+    for (std::size_t k = 0; k < inputs.size(); ++k)
+        if (inputs[k].index != static_cast<int>(k) || inputs[k].source < Source::Off || inputs[k].source > Source::Mid)
+            return false;
+    return true;
+}
 
 }  // namespace veltmark

@@ -1,5 +1,7 @@
 #pragma once
 #include <cmath>
+#include <iterator>
+#include <span>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -51,6 +53,11 @@ concept FileRecord = requires(R r, RecordReader& in, RecordWriter& out) {
 template <class I>
 concept UpdatesWhileOff = requires { requires I::kUpdatesWhileOff; };
 
+// An instance class that declares its inputs in one table, `static constexpr InputDecl kInputs[]`: the type
+// starts new instances' connections from it and hands it to the panels.
+template <class I>
+concept DeclaresInputs = requires { std::span<const InputDecl>(I::kInputs); };
+
 // A record whose stored connections the type's RelinkInputs looks up again.
 template <class R>
 concept WithInputTable = requires(R r) { r.In.forEach(0, [](std::string&, std::int16_t&) {}); };
@@ -61,14 +68,27 @@ concept WithInputTable = requires(R r) { r.In.forEach(0, [](std::string&, std::i
 template <class Inst>
 class ModuleType final : public ModuleTypeProcs {
 public:
+    using Instance = Inst;
     using Record = typename Inst::Record;
 
-    ModuleType(Engine& engine, TypeId id) : Recs(1), Forms(1), engine_(engine), info_(typeInfo(id)) {}
+    ModuleType(Engine& engine, TypeId id) : Recs(1), Forms(1), engine_(engine), info_(typeInfo(id)) {
+        if constexpr (DeclaresInputs<Inst>) {
+            static_assert(declaredInOrder(Inst::kInputs), "inputs are declared in index order from a leading source");
+            static_assert(std::size(Inst::kInputs) == decltype(Record::In)::kInputCount,
+                          "one declared input per stored connection");
+        }
+    }
 
     std::vector<Record> Recs;
     std::vector<std::unique_ptr<Inst>> Forms;
 
     const TypeInfo& info() const override { return info_; }
+    std::span<const InputDecl> inputs() const override {
+        if constexpr (DeclaresInputs<Inst>)
+            return Inst::kInputs;
+        else
+            return {};
+    }
     bool HasInstances() const override { return hasInstances_; }
     int slotCount() const override { return static_cast<int>(Recs.size()); }
     ModuleRecordHead& head(int index) override { return Recs[index]; }
@@ -90,6 +110,7 @@ public:
         r.On = -1;
         r.Page = lists.CurrentPage;
         Inst& inst = *Forms[i];
+        startInputs(inst);
         inst.Form_Load();
         engine_.modIDs.LastCreatedType = info_.id;
         if (lists.PlaceAtMouse) {
@@ -112,6 +133,7 @@ public:
             engine_.utilities.SetModified(true);
         }
         inst.SetSnapshotDefaults();
+        storeStartingInputs(r);
     }
 
     void Unload(std::int16_t index) override {
@@ -255,6 +277,7 @@ public:
             Inst& inst = startInstance(i);
             inst.Top = r.Top;
             inst.Left = r.Left;
+            startInputs(inst);
             inst.Form_Load();
             hasInstances_ = true;
             if (info_.hasValueSource()) {
@@ -310,6 +333,29 @@ public:
     }
 
 private:
+    // A new or loaded instance's inputs read their declared sources until a snapshot recall says otherwise.
+    void startInputs(Inst& inst) {
+        if constexpr (DeclaresInputs<Inst>) {
+            const std::span<InputLink> links = inst.inputLinks();
+            for (const InputDecl& in : Inst::kInputs)
+                links[in.index] = InputLink{in.source, engine_.modLists.SortedCodes[in.source]};
+        }
+    }
+
+    // A new record holds the sources declared for every snapshot in each of them.
+    void storeStartingInputs(Record& r) {
+        if constexpr (DeclaresInputs<Inst>) {
+            for (const InputDecl& in : Inst::kInputs) {
+                if (in.start != InputStart::EverySnapshot) continue;
+                const std::string& name = engine_.modLists.SortedNames[in.source];
+                for (int s = 0; s < kSnapshots; ++s) {
+                    r.In.pos(in.index, s) = in.source;
+                    r.In.name(in.index, s) = name;
+                }
+            }
+        }
+    }
+
     // Gives slot i a fresh instance. Its bus value starts at 0, the output every instance's own state starts
     // from, so an instance in a reused slot never mistakes its predecessor's last output for its own.
     Inst& startInstance(std::size_t i) {

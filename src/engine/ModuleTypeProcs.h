@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/Inputs.h"
 #include "engine/RecordHead.h"
 #include "engine/TypeRegistry.h"
 
@@ -24,6 +26,9 @@ public:
     virtual ~ModuleTypeProcs() = default;
 
     virtual const TypeInfo& info() const = 0;
+    // The inputs the type declares (see InputDecl), in the order of its instances' inputs; empty for a type
+    // that declares none.
+    virtual std::span<const InputDecl> inputs() const { return {}; }
 
     // Creates one instance on the current page; tells the user when the type is full.
     virtual void Create() = 0;

@@ -1,14 +1,7 @@
 #include "gui/PanelCatalog.h"
 
 #include "gui/PanelBase.h"
-#include "modules/clocks/frmArpeg.h"
-#include "modules/clocks/frmBall.h"
-#include "modules/clocks/frmBallCtrl.h"
-#include "modules/clocks/frmClock.h"
-#include "modules/clocks/frmCounter.h"
-#include "modules/clocks/frmFree.h"
-#include "modules/clocks/frmRhythm.h"
-#include "modules/clocks/frmStepper.h"
+#include "modules/clocks/frmClockCatalog.h"
 #include "modules/patterns/frmGatex.h"
 #include "modules/steps/frmStep.h"
 #include "modules/midi/frmMIDICCIn.h"
@@ -32,15 +25,8 @@
 namespace veltmark {
 
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
+    if (PanelBase* panel = makeClockPanel(desktop, type, index)) return panel;
     switch (type) {
-    case TypeId::Arpeg: return new frmArpeg(desktop, type, index);
-    case TypeId::Ball: return new frmBall(desktop, type, index);
-    case TypeId::BallCtrl: return new frmBallCtrl(desktop, type, index);
-    case TypeId::Clock: return new frmClock(desktop, type, index);
-    case TypeId::Counter: return new frmCounter(desktop, type, index);
-    case TypeId::Free: return new frmFree(desktop, type, index);
-    case TypeId::Rhythm: return new frmRhythm(desktop, type, index);
-    case TypeId::Stepper: return new frmStepper(desktop, type, index);
     case TypeId::Gatex08: return new frmGatex08(desktop, type, index);
     case TypeId::Gatex16: return new frmGatex16(desktop, type, index);
     case TypeId::Gatex32: return new frmGatex32(desktop, type, index);

@@ -3,14 +3,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "modules/clocks/Arpeg.h"
-#include "modules/clocks/Ball.h"
-#include "modules/clocks/BallCtrl.h"
-#include "modules/clocks/Clock.h"
-#include "modules/clocks/Counter.h"
-#include "modules/clocks/Free.h"
-#include "modules/clocks/Rhythm.h"
-#include "modules/clocks/Stepper.h"
+#include "modules/clocks/ClockCatalog.h"
 #include "modules/midi/MIDICCIn.h"
 #include "modules/midi/CtrlOut32.h"
 #include "modules/midi/MIDIChan.h"
@@ -43,16 +36,10 @@ void add(Engine& engine, TypeId id) {
 
 // One line per type: its traits come from its registry row, its behaviour from its class.
 void installModuleTypes(Engine& engine) {
-    add<Arpeg>(engine, TypeId::Arpeg);
-    add<Free>(engine, TypeId::Free);
-    add<Ball>(engine, TypeId::Ball);
-    add<BallCtrl>(engine, TypeId::BallCtrl);
-    add<Clock>(engine, TypeId::Clock);
-    add<Counter>(engine, TypeId::Counter);
+    installClockTypes(engine);
     add<Gatex08>(engine, TypeId::Gatex08);
     add<Gatex16>(engine, TypeId::Gatex16);
     add<Gatex32>(engine, TypeId::Gatex32);
-    add<Rhythm>(engine, TypeId::Rhythm);
     add<Step2>(engine, TypeId::Step2);
     add<Step4>(engine, TypeId::Step4);
     add<Step8>(engine, TypeId::Step8);
@@ -60,7 +47,6 @@ void installModuleTypes(Engine& engine) {
     add<Step16>(engine, TypeId::Step16);
     add<Step24>(engine, TypeId::Step24);
     add<Step32>(engine, TypeId::Step32);
-    add<Stepper>(engine, TypeId::Stepper);
     add<MIDIChan>(engine, TypeId::MIDIChan);
     add<MIDIKey>(engine, TypeId::MIDIKey);
     add<MIDITone>(engine, TypeId::MIDITone);

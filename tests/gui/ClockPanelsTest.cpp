@@ -13,12 +13,9 @@
 #include "gui/widgets/SourceButton.h"
 #include "gui/widgets/StatusIcon.h"
 #include "gui/widgets/ValueBox.h"
-#include "modules/clocks/frmArpeg.h"
-#include "modules/clocks/frmClock.h"
-#include "modules/clocks/frmCounter.h"
-#include "modules/clocks/frmFree.h"
+#include "gui/InputColumnPanel.h"
+#include "modules/clocks/ClockCatalog.h"
 #include "modules/clocks/frmRhythm.h"
-#include "modules/clocks/frmStepper.h"
 
 namespace veltmark {
 namespace {
@@ -30,6 +27,12 @@ const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 
 std::string constant(int value) { return systemSourceName(Source::Constant0 + value); }
+
+// The clock types whose face is their inputs and output have the generic input panel.
+using frmClock = InputColumnPanel<ClockInstance>;
+using frmFree = InputColumnPanel<FreeInstance>;
+using frmStepper = InputColumnPanel<StepperInstance>;
+using frmArpeg = InputColumnPanel<ArpegInstance>;
 
 struct ClockPanelsTest : test::ClockPanelFixture {};
 
@@ -141,7 +144,7 @@ TEST_F(ClockPanelsTest, LampsAndBoxesShowTheOutputs) {
     EXPECT_TRUE(clock.lamp()->lit());
     EXPECT_EQ(clock.lamp()->colour(), QColor(255, 0, 0));
     EXPECT_TRUE(free.lamp()->lit());
-    EXPECT_EQ(stepper.countBox()->text(), "4");
+    EXPECT_EQ(stepper.outBox()->text(), "4");
     EXPECT_EQ(arpeg.outBox()->text(), "1");
 
     connect(*type<Clock>(TypeId::Clock).at(0), ClockInstance::kHold, " On (127)");

@@ -264,9 +264,9 @@ void saveClocks(const QDir& folder) {
     engine.modLists.ClockTick();
     clock.Out = 127;
     clock.Gate.Duration = 126;
-    stepper.Count = 5;
+    stepper.Out = 5;
     stepper.Mode = DurationMode::Turbo;
-    counter.Count = 3;
+    counter.Out = 3;
     arpeg.Out = 2;
     rhythm.Rows.Pattern = {0x11111111, 0x24924924, 0x00FF00F0, 0, 0x55, 0, 0};
     rhythm.Rows.Length = {16, 12, 32, 32, 8, 32, 32};

@@ -2,8 +2,6 @@
 
 namespace veltmark {
 
-void ArpegInstance::Form_Load() { connectDefaults({kOffPosition, kOffPosition, kOffPosition, kOffPosition}); }
-
 void ArpegInstance::UpdateModule() {
     // A new edge during a run starts it again with the full count.
     if (Clock.rises(input(kClock))) StepsToGo = input(kSteps);

@@ -24,12 +24,16 @@ struct BallCtrlRecord : ModuleRecordHead {
 
 // Steers one chosen Ball: whenever its horizontal or vertical speed input changes it hands both to that
 // Ball's ChangeBall, and it shows the Ball's hits. It has no output of its own.
-class BallCtrlInstance final : public ClockFrame<BallCtrlRecord> {
+class BallCtrlInstance final : public InputFrame<BallCtrlRecord> {
 public:
-    using ClockFrame::ClockFrame;
+    using InputFrame::InputFrame;
 
-    static constexpr int kHorizontal = 0;
-    static constexpr int kVertical = 1;
+    enum Input { kHorizontal, kVertical };
+    // Under the row of the Ball list.
+    static constexpr InputDecl kInputs[] = {
+        {kHorizontal, "", " Horizontal Speed", "Horizontal Ball Speed 0-127", 1},
+        {kVertical, "", " Vertical Speed", "Vertical Ball Speed 0-127", 2},
+    };
 
     std::uint8_t Chosen = 0;     // the index of the Ball driven, as the list shows it (index + 1)
     std::uint8_t LastSpeedX = 0;  // the speeds handed on last

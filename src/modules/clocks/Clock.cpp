@@ -2,8 +2,6 @@
 
 namespace veltmark {
 
-void ClockInstance::Form_Load() { connectDefaults({kOffPosition, kMidPosition, kOffPosition}); }
-
 void ClockInstance::UpdateModule() {
     std::uint8_t gate = Out;
     if (input(kHold) != 0) {

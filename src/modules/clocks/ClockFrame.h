@@ -1,17 +1,9 @@
 #pragma once
-#include <array>
 #include <cstdint>
-#include <span>
 
-#include "engine/Engine.h"
-#include "engine/ModuleType.h"
+#include "modules/InputFrame.h"
 
 namespace veltmark {
-
-// List positions of " Off (0)", " On (127)" and " mid (64)": their leading blank keeps them first.
-inline constexpr std::int16_t kOffPosition = 0;
-inline constexpr std::int16_t kOnPosition = 1;
-inline constexpr std::int16_t kMidPosition = 2;
 
 // Values above the duration codes mean what each type makes of them; the gate types play on this code.
 inline constexpr int kLastDurationCode = kDurationCodes - 1;
@@ -26,6 +18,17 @@ enum class DurationMode : std::uint8_t {
     Turbo,    // a step on every update
     Hold,     // held at the start
 };
+
+// The Duration input's caption as a clock panel shows it: plain for a code, marked otherwise.
+constexpr CaptionMark durationMark(DurationMode mode) {
+    switch (mode) {
+    case DurationMode::Code: return {};
+    case DurationMode::StandIn: return {true, nullptr};
+    case DurationMode::Turbo: return {true, "Turbo"};
+    case DurationMode::Hold: return {true, "Hold"};
+    }
+    return {};
+}
 
 // A clock input: fires once on a change from 0 to non-zero; 126 is no different from any other non-zero
 // value. A type that must first see the input at 0 starts with High set.
@@ -77,74 +80,6 @@ struct NoteGate {
     void stop() { Countdown = 0; }
 
     DurationMode mode() const { return Duration > kLastDurationCode ? DurationMode::StandIn : DurationMode::Code; }
-};
-
-// The record of a clock type that stores nothing but its connections.
-template <int N>
-struct ClockInputsRecord : ModuleRecordHead {
-    InputTable<N> In;
-
-    template <class IO>
-    void visit(IO& io) {
-        visitHead(io);
-        io.strings(In.Name);
-        io.i16s(In.Pos);
-    }
-};
-
-// What every clock type with inputs shares: the cached inputs with their recall and store, the dividers,
-// and the output written only when it changes. A type's run state (counts, positions, remembered input
-// values) lives in its instance alone: snapshots carry connections and settings, never the run.
-template <class R>
-class ClockFrame : public Instance<R> {
-public:
-    using Instance<R>::Instance;
-    static constexpr int kInputs = decltype(R::In)::kInputs;
-
-    std::array<InputLink, kInputs> In;
-    std::uint8_t Out = 0;  // the output as last written by sendOnChange: what the panel's lamp or box shows
-
-    void PatchChange() override { recallInputs(); }
-    void PatchStore() override { storeInputs(); }
-    std::span<InputLink> inputLinks() override { return In; }
-
-protected:
-    // A new panel's connections, as positions of the sorted name list; the record learns of them when the
-    // snapshot is stored.
-    void connectDefaults(const std::array<std::int16_t, kInputs>& positions) {
-        for (int k = 0; k < kInputs; ++k) this->recallInput(In[k], positions[k]);
-    }
-    // Connects input k to the source at a list position in every snapshot of a new record.
-    void connectInEverySnapshot(int k, std::int16_t position) {
-        R& r = this->rec();
-        const std::string& name = this->engine_.modLists.SortedNames[position];
-        for (int s = 0; s < kSnapshots; ++s) {
-            r.In.pos(k, s) = position;
-            r.In.name(k, s) = name;
-        }
-    }
-    void recallInputs() {
-        R& r = this->rec();
-        const int s = this->snapshot();
-        for (int k = 0; k < kInputs; ++k) this->recallInput(In[k], r.In.pos(k, s));
-    }
-    void storeInputs() {
-        R& r = this->rec();
-        const int s = this->snapshot();
-        for (int k = 0; k < kInputs; ++k) this->storeInput(In[k], r.In.name(k, s), r.In.pos(k, s));
-    }
-
-    std::uint8_t input(int k) const { return this->read(In[k]); }
-    const Timers& timers() const { return this->engine_.timers; }
-    // Divider `code` (0..109) fires on this tick.
-    bool fires(int code) const { return timers().DurationCount[code] == 0; }
-
-    // A value put on the output's address by anything else stays there until the output changes.
-    void sendOnChange(std::uint8_t value) {
-        if (value == Out) return;
-        Out = value;
-        this->writeOutput(value);
-    }
 };
 
 }  // namespace veltmark

@@ -2,12 +2,6 @@
 
 namespace veltmark {
 
-void CounterInstance::Form_Load() {
-    connectDefaults({kOffPosition, kOffPosition, kOffPosition, kOffPosition, kOnPosition});
-}
-
-void CounterInstance::SetSnapshotDefaults() { connectInEverySnapshot(kLimit, kOnPosition); }
-
 void CounterInstance::UpdateModule() {
     const bool reset = input(kReset) != 0;
     if (reset || timers().ResetPending) {

@@ -25,8 +25,6 @@ std::int16_t onUpdates(std::int16_t period, std::uint8_t percent) {
 
 }  // namespace
 
-void FreeInstance::Form_Load() { connectDefaults({kOffPosition, kMidPosition, kOffPosition, kOffPosition}); }
-
 void FreeInstance::UpdateModule() {
     std::uint8_t gate = 0;
     if (input(kHold) != 0) {

@@ -22,19 +22,21 @@ struct FreeRecord : ModuleRecordHead {
 
 // A gate that counts the updates of its own pass, without a divider: a period of Duration x Multiplier
 // updates, 127 for the share of it that % On gives and 0 for the rest. Hold stops it at a period's start.
-class FreeInstance final : public ClockFrame<FreeRecord> {
+class FreeInstance final : public InputFrame<FreeRecord> {
 public:
-    using ClockFrame::ClockFrame;
+    using InputFrame::InputFrame;
 
-    static constexpr int kMultiplier = 0;
-    static constexpr int kPercentOn = 1;
-    static constexpr int kHold = 2;
-    static constexpr int kDuration = 3;
+    enum Input { kMultiplier, kPercentOn, kHold, kDuration };
+    static constexpr InputDecl kInputs[] = {
+        {kMultiplier, "Mult", " Multiplier", "Duration multiplier", 0},
+        {kPercentOn, "% On", " % On", "Gate-On time", 1, Source::Mid},
+        {kHold, "Hold", " Hold", "NZ causes Hold", 2},
+        {kDuration, "Dur", " Duration", "Duration in ticks", 3},
+    };
+    static constexpr OutputShown kShows = OutputShown::Lamp;
 
     std::int16_t TickCount = 0;  // the place in the current period; the gate is Out
 
-    // % On on " mid (64)", the rest on " Off (0)".
-    void Form_Load() override;
     void UpdateModule() override;
 };
 

@@ -18,7 +18,6 @@ std::uint32_t bitOf(int k) { return 1u << k; }
 }  // namespace
 
 void RhythmInstance::Form_Load() {
-    connectDefaults({kOffPosition, kOffPosition});
     Rows.Length.fill(kRhythmSteps);
     Rows.Length[0] = 8;
     Rows.Pattern[0] = 1;

@@ -35,12 +35,15 @@ struct RhythmRecord : ModuleRecordHead {
 // Duration divider (on every update in Turbo). The output's bit r is set while row r is enabled and its
 // current step is on, so rows of different lengths make polyrhythms. Duration 126 is Turbo; 110..125 and
 // 127 hold every row at its start.
-class RhythmInstance final : public ClockFrame<RhythmRecord> {
+class RhythmInstance final : public InputFrame<RhythmRecord> {
 public:
-    using ClockFrame::ClockFrame;
+    using InputFrame::InputFrame;
 
-    static constexpr int kDuration = 0;
-    static constexpr int kGates = 1;
+    enum Input { kDuration, kGates };
+    static constexpr InputDecl kInputs[] = {
+        {kDuration, "", " Note", "Duration: 0=1/8th, 1=1/4th, 2-96=ticks; 97-109=same as Note; 126=Turbo, 127=Hold", 0},
+        {kGates, "", " Gates", "Bit values enable/inhibit the 7 gate rows.", 0},
+    };
 
     RhythmRows Rows;                      // the rows played and edited; every length is 2..32
     std::uint8_t EnableMask = 0;          // bit r: row r plays

@@ -2,12 +2,6 @@
 
 namespace veltmark {
 
-void StepperInstance::Form_Load() {
-    connectDefaults({kOffPosition, kOffPosition, kOffPosition, kOffPosition, kOnPosition});
-}
-
-void StepperInstance::SetSnapshotDefaults() { connectInEverySnapshot(kLimit, kOnPosition); }
-
 void StepperInstance::UpdateModule() {
     const std::uint8_t d = input(kDuration);
     int code = d;

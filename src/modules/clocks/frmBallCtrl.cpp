@@ -10,32 +10,23 @@ namespace veltmark {
 namespace {
 
 // Twips: the name row with the lamp, then the list with the hit's box, then one row per speed input.
-constexpr int kWidthTwips = ClockLayout::kWidth;
-constexpr int kHeightTwips = ClockLayout::panelHeight(3);
-constexpr QRect kListPlace = PanelStyle::twips(30, ClockLayout::rowTop(0), 600, ClockLayout::kRowPitch);
-constexpr QRect kHitPlace = PanelStyle::twips(1080, ClockLayout::rowTop(0) + 30, 330, 225);
-
-struct SpeedInput {
-    const char* connect;
-    const char* tip;
-    int row;
-};
-constexpr SpeedInput kInputs[] = {
-    {" Horizontal Speed", "Horizontal Ball Speed 0-127", 1},
-    {" Vertical Speed", "Vertical Ball Speed 0-127", 2},
-};
+constexpr int kWidthTwips = kClockFace.width;
+constexpr int kHeightTwips = kClockFace.rowTop(3);
+constexpr QRect kListPlace = PanelStyle::twips(30, kClockFace.rowTop(0), 600, kClockFace.rowPitch);
+constexpr QRect kHitPlace = PanelStyle::twips(1080, kClockFace.rowTop(0) + 30, 330, 225);
+// The speed inputs have no captions: their buttons take the whole row.
 constexpr int kInputLeft = 30;
 constexpr int kInputWidth = 1380;
 
 }  // namespace
 
 frmBallCtrl::frmBallCtrl(Desktop& desktop, TypeId type, int index)
-    : PanelOf(desktop, type, index), list_(new QComboBox(this)), lamp_(new GateLamp(this)),
+    : PanelOf(desktop, type, index), list_(new QComboBox(this)), lamp_(new RoundLamp(this)),
       hit_(new ValueBox(this, ValueBox::Mode::Display)) {
     setPanelSize(kWidthTwips, kHeightTwips);
-    for (const SpeedInput& in : kInputs)
+    for (const InputDecl& in : BallCtrlInstance::kInputs)
         addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip),
-                 PanelStyle::twips(kInputLeft, ClockLayout::rowTop(in.row), kInputWidth, ClockLayout::kRowPitch));
+                 PanelStyle::twips(kInputLeft, kClockFace.rowTop(in.row), kInputWidth, kClockFace.rowPitch));
 
     list_->setGeometry(kListPlace);
     list_->setToolTip(QStringLiteral("Ball Module to Control"));
@@ -45,7 +36,7 @@ frmBallCtrl::frmBallCtrl(Desktop& desktop, TypeId type, int index)
         withModule([&](BallCtrlInstance& ctrl) { ctrl.chooseBall(chosen); });
         refresh();
     });
-    lamp_->setGeometry(ClockLayout::kLampPlace);
+    lamp_->setGeometry(kClockFace.lampPlace);
     hit_->setGeometry(kHitPlace);
 }
 

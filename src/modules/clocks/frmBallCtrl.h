@@ -6,7 +6,7 @@ class QComboBox;
 
 namespace veltmark {
 
-class GateLamp;
+class RoundLamp;
 class ValueBox;
 
 // Ball Ctrl's panel: the list of the Ball to drive, its two speed inputs, and the chosen Ball's hits: the
@@ -16,7 +16,7 @@ public:
     frmBallCtrl(Desktop& desktop, TypeId type, int index);
 
     QComboBox* ballList() const { return list_; }
-    GateLamp* lamp() const { return lamp_; }
+    RoundLamp* lamp() const { return lamp_; }
     ValueBox* hitBox() const { return hit_; }
 
 protected:
@@ -25,7 +25,7 @@ protected:
 
 private:
     QComboBox* list_;
-    GateLamp* lamp_;
+    RoundLamp* lamp_;
     ValueBox* hit_;
 
     // What read() copied for showInstance().

@@ -7,7 +7,7 @@
 #include "gui/PanelStyle.h"
 #include "gui/widgets/LedRow.h"
 #include "gui/widgets/ValueBox.h"
-#include "modules/clocks/frmClockFrame.h"
+#include "gui/InputColumnPanel.h"
 
 namespace veltmark {
 namespace {
@@ -26,8 +26,7 @@ constexpr int kOutLeft = kStepsLeft + kRhythmSteps * kStepPitch + 4;
 constexpr QRect kColumnPlace(226, 2, 30, 13);
 constexpr QRect kOutPlace(262, 1, 22, 15);
 constexpr QRect kHidePlace(3, 18, 50, 16);
-constexpr QRect kDurationPlace(55, 17, 58, 18);
-constexpr QRect kGatesPlace(115, 17, 58, 18);
+constexpr QRect kInputPlaces[] = {QRect(55, 17, 58, 18), QRect(115, 17, 58, 18)};  // Duration, Gates
 
 const QColor kEnableOn(0, 230, 0);
 const QColor kEnableOff(0, 90, 0);
@@ -50,10 +49,8 @@ const char* const kHideTip = "checked = Don't display stage positions (saves cpu
 
 frmRhythm::frmRhythm(Desktop& desktop, TypeId type, int index) : PanelOf(desktop, type, index) {
     setPanelSize(kWidthTwips, kHeightTwips);
-    addInput(QStringLiteral(" Note"),
-             QStringLiteral("Duration: 0=1/8th, 1=1/4th, 2-96=ticks; 97-109=same as Note; 126=Turbo, 127=Hold"),
-             kDurationPlace);
-    addInput(QStringLiteral(" Gates"), QStringLiteral("Bit values enable/inhibit the 7 gate rows."), kGatesPlace);
+    for (const InputDecl& in : RhythmInstance::kInputs)
+        addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip), kInputPlaces[in.index]);
 
     for (int r = 0; r < kRhythmRows; ++r) {
         auto* lamps = new LedRow(this, kRhythmSteps, Qt::Horizontal, kLamp, kStepPitch);
@@ -133,7 +130,7 @@ void frmRhythm::showInstance() {
     outLamps_->setBits(out_);
     outBox_->setValue(out_);
     hide_->setChecked(hidden_);
-    showDurationMode(*hide_, mode_, QStringLiteral("Note"));
+    showCaptionMark(*hide_, durationMark(mode_), QStringLiteral("Note"));
 }
 
 }  // namespace veltmark

@@ -1,0 +1,7 @@
+#include "modules/clocks/ClockCatalog.h"
+
+namespace veltmark {
+
+void installClockTypes(Engine& engine) { installTypes<ClockTypes>(engine); }
+
+}  // namespace veltmark
