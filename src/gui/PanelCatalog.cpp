@@ -21,6 +21,7 @@
 #include "modules/midi/frmSysEx.h"
 #include "modules/midi/frmSysExFile.h"
 #include "modules/logic/frmLogicCatalog.h"
+#include "modules/switch/frmSwitchCatalog.h"
 
 namespace veltmark {
 
@@ -55,6 +56,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::SysExFile: return new frmSysExFile(desktop, type, index);
     default:
         if (PanelBase* panel = makeLogicPanel(desktop, type, index)) return panel;
+        if (PanelBase* panel = makeSwitchPanel(desktop, type, index)) return panel;
         return new PanelBase(desktop, type, index);
     }
 }

@@ -23,6 +23,7 @@
 #include "modules/logic/LogicCatalog.h"
 #include "modules/patterns/Gatex.h"
 #include "modules/steps/Step.h"
+#include "modules/switch/SwitchCatalog.h"
 
 namespace veltmark {
 namespace {
@@ -64,6 +65,7 @@ void installModuleTypes(Engine& engine) {
     add<SysEx>(engine, TypeId::SysEx);
     add<SysExFile>(engine, TypeId::SysExFile);
     installLogicTypes(engine);
+    installSwitchTypes(engine);
 }
 
 }  // namespace veltmark
