@@ -41,7 +41,7 @@ TEST_F(SwitchTypesTest, TheSelectValuePicksTheSwitchedInput) {
         {s2, 127, 1}, {s4, 127, 3}, {s8, 127, 7}, {s16, 127, 15},
         {relay, 0, 0}, {relay, 1, 1}, {relay, 2, 1}, {relay, 64, 1}, {relay, 127, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(passed(c.m, c.select), c.input) << c.m.rec().Name << " select " << c.select;
+    for (const auto& c : cases) EXPECT_EQ(passed(c.m, c.select), c.input) << static_cast<int>(c.m.info().id) << " select " << c.select;
     for (int select = 0; select < 128; ++select) EXPECT_EQ(passed(s2, select), select % 2) << select;
 }
 
