@@ -44,6 +44,7 @@
 #include "modules/midi/MIDICtrl.h"
 #include "modules/midi/SysExFile.h"
 #include "modules/midi/fCtrl32.h"
+#include "modules/switch/SwitchCatalog.h"
 #include "gui/PanelCatalog.h"
 #include "support/TestPanels.h"
 
@@ -228,6 +229,44 @@ void saveMidiControls(const QDir& folder) {
     settings.Mode[2] = 2;
     fCtrl32 dialog(settings, nullptr);
     save(dialog, folder, QStringLiteral("ctrl32.png"));
+}
+
+// Every switch panel: the switches on their third input, Latest on its last input, a gated Select and a
+// Sel Out reading its multi channel m1.
+void saveSwitches(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    auto source = [&](const char* name) { return static_cast<std::int16_t>(engine.modLists.findSorted(name)); };
+    forEachSize<kSwitchSizes>([&]<int N>(TypeId id) {
+        engine.type(id)->Create();
+        engine.type(id)->instance(0)->connectInput(N, source("~   2"));
+    });
+    SwitchTypes::forEach([&]<class>(TypeId id) { engine.type(id)->Create(); });
+    ModuleInstance& latest = *engine.type(TypeId::Latest)->instance(0);
+    latest.connectInput(2, source("~  40"));
+    auto& select = *dynamic_cast<Selct&>(*engine.type(TypeId::Selct)).at(0);
+    select.setGated(true);
+    select.connectInput(SelectInstance::kValue, source("~  60"));
+    select.connectInput(SelectInstance::kSelect, source("~   3"));
+    dynamic_cast<SelOut&>(*engine.type(TypeId::SelOut)).at(0)->Chan = 17;
+    engine.modLists.ClockTick();
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(560, 420);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    auto place = [&](TypeId id, int top) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        panel->move(left, top);
+        panel->refresh();
+        return panel;
+    };
+    forEachSize<kSwitchSizes>([&]<int>(TypeId id) { left += place(id, 8)->width() + 8; });
+    int top = 8;
+    SwitchTypes::forEach([&]<class>(TypeId id) { top += place(id, top)->height() + 8; });
+    save(desktop, folder, QStringLiteral("switches.png"));
 }
 
 // Every clock panel, in the middle of its work: gates up, counts and steps running, rows drawn, the ball
@@ -445,6 +484,7 @@ int run(const QDir& folder) {
     saveClocks(folder);
     saveMath(folder);
     saveProcess(folder);
+    saveSwitches(folder);
     saveSequencers(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);

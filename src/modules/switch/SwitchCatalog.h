@@ -1,0 +1,21 @@
+#pragma once
+#include "modules/TypeList.h"
+#include "modules/switch/Latest.h"
+#include "modules/switch/Relay.h"
+#include "modules/switch/SelOut.h"
+#include "modules/switch/Selct.h"
+#include "modules/switch/Switch.h"
+
+namespace veltmark {
+
+// The switch group besides the sized Switch family (kSwitchSizes), one line per type: its traits come
+// from its registry row, its behaviour from its class.
+using SwitchTypes = TypeList<
+    Installed<TypeId::Relay2, Relay2>,
+    Installed<TypeId::Selct, Selct>,
+    Installed<TypeId::SelOut, SelOut>,
+    Installed<TypeId::Latest, Latest>>;
+
+void installSwitchTypes(Engine& engine);
+
+}  // namespace veltmark
