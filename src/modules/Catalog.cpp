@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "modules/clocks/ClockCatalog.h"
+#include "modules/events/EventsCatalog.h"
 #include "modules/midi/MIDICCIn.h"
 #include "modules/midi/CtrlOut32.h"
 #include "modules/midi/MIDIChan.h"
@@ -36,6 +37,7 @@ void add(Engine& engine, TypeId id) {
 // One line per type: its traits come from its registry row, its behaviour from its class.
 void installModuleTypes(Engine& engine) {
     installClockTypes(engine);
+    installEventsTypes(engine);
     add<Gatex08>(engine, TypeId::Gatex08);
     add<Gatex16>(engine, TypeId::Gatex16);
     add<Gatex32>(engine, TypeId::Gatex32);
