@@ -2,6 +2,7 @@
 
 #include "gui/PanelBase.h"
 #include "modules/clocks/frmClockCatalog.h"
+#include "modules/events/frmEventsCatalog.h"
 #include "modules/patterns/frmGatex.h"
 #include "modules/steps/frmStep.h"
 #include "modules/midi/frmMIDICCIn.h"
@@ -25,6 +26,7 @@ namespace veltmark {
 
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     if (PanelBase* panel = makeClockPanel(desktop, type, index)) return panel;
+    if (PanelBase* panel = makeEventsPanel(desktop, type, index)) return panel;
     switch (type) {
     case TypeId::Gatex08: return new frmGatex08(desktop, type, index);
     case TypeId::Gatex16: return new frmGatex16(desktop, type, index);
