@@ -28,10 +28,15 @@ struct TypeList {
     }
 };
 
+template <class Type>
+void installType(Engine& engine, TypeId id) {
+    engine.installType(std::make_unique<Type>(engine, id));
+}
+
 // Installs every type of a group's list into the engine.
 template <class List>
 void installTypes(Engine& engine) {
-    List::forEach([&]<class Type>(TypeId id) { engine.installType(std::make_unique<Type>(engine, id)); });
+    List::forEach([&]<class Type>(TypeId id) { installType<Type>(engine, id); });
 }
 
 // One size of a sized family (Step2 .. Step32): the type and the number its class is made for.

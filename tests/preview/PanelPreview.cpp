@@ -114,13 +114,7 @@ void saveSequencers(const QDir& folder) {
         s.pickStage(N / 2 - 1);
         place(new frmStep<N>(desktop, id, 0));
     };
-    step.operator()<2>(TypeId::Step2);
-    step.operator()<4>(TypeId::Step4);
-    step.operator()<8>(TypeId::Step8);
-    step.operator()<12>(TypeId::Step12);
-    step.operator()<16>(TypeId::Step16);
-    step.operator()<24>(TypeId::Step24);
-    step.operator()<32>(TypeId::Step32);
+    forEachSize<kStepSizes>(step);
     auto pattern = [&]<int N>(TypeId id) {
         auto& type = dynamic_cast<ModuleType<GatexInstance<N>>&>(*engine.type(id));
         type.Create();
@@ -129,9 +123,7 @@ void saveSequencers(const QDir& folder) {
         g.connectInput(0, turbo());
         place(new frmGatex<N>(desktop, id, 0));
     };
-    pattern.operator()<8>(TypeId::Gatex08);
-    pattern.operator()<16>(TypeId::Gatex16);
-    pattern.operator()<32>(TypeId::Gatex32);
+    forEachSize<kGatexSizes>(pattern);
     save(desktop, folder, QStringLiteral("sequencers.png"));
 }
 

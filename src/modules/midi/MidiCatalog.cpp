@@ -1,0 +1,7 @@
+#include "modules/midi/MidiCatalog.h"
+
+namespace veltmark {
+
+void installMidiTypes(Engine& engine) { installTypes<MidiTypes>(engine); }
+
+}  // namespace veltmark
