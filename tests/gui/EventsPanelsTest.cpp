@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 
 #include "gui/ClockPanelFixture.h"
 #include "gui/widgets/SourceButton.h"
 #include "gui/widgets/ValueBox.h"
+#include "modules/events/DLTap.h"
+#include "modules/events/Delay.h"
 #include "modules/events/Test.h"
+#include "modules/events/frmCheckedPanel.h"
+#include "modules/events/frmDLTap.h"
 #include "modules/events/frmTest.h"
 
 namespace veltmark {
@@ -37,6 +42,29 @@ TEST_F(EventsPanelsTest, AStoredTestBeyondTheListShowsNoSelection) {
     type<veltmark::Test>(TypeId::Test).at(0)->TestIndex = 200;
     auto& panel = this->panel<frmTest>(TypeId::Test);
     EXPECT_EQ(panel.testList()->currentIndex(), -1);
+}
+
+TEST_F(EventsPanelsTest, DelaysBoxSwitchesItsStepClockAndCaption) {
+    type<Delay>(TypeId::Delay).Create();
+    auto& panel = this->panel<frmCheckedPanel<DelayInstance>>(TypeId::Delay);
+    QCheckBox& box = *panel.checkBox();
+    EXPECT_EQ(box.text(), "32n");
+    EXPECT_EQ(box.toolTip(), "Click in for Turbo time steps, out for 32nd note");
+    box.click();
+    EXPECT_TRUE(type<Delay>(TypeId::Delay).at(0)->turbo());
+    EXPECT_EQ(box.text(), "Trb");
+}
+
+TEST_F(EventsPanelsTest, ATapListsTheDelaySlots) {
+    type<DLTap>(TypeId::DLTap).Create();
+    auto& panel = this->panel<frmDLTap>(TypeId::DLTap);
+    EXPECT_EQ(panel.delayList()->count(), 1) << "\"1\" while there is no Delay";
+    type<Delay>(TypeId::Delay).Create();
+    type<Delay>(TypeId::Delay).Create();
+    panel.refresh();
+    EXPECT_EQ(panel.delayList()->count(), 2);
+    emit panel.delayList()->activated(1);
+    EXPECT_EQ(type<DLTap>(TypeId::DLTap).at(0)->TapIndex, 1);
 }
 
 }  // namespace

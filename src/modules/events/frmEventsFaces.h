@@ -29,5 +29,16 @@ inline constexpr InputFace kTest{
     .lampPlace = {},
 };
 
+// Delay Tap: its one button at the left edge, the list of Delays at its right, 1410 wide.
+inline constexpr InputFace kTap{
+    .width = 1410,
+    .captionLeft = 0,
+    .captionWidth = 0,
+    .buttonLeft = 15,
+    .buttonWidth = 900,
+    .outPlace = PanelStyle::twips(1065, 15, 330, 225),
+    .lampPlace = {},
+};
+
 }  // namespace EventsFace
 }  // namespace veltmark
