@@ -1,5 +1,5 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
-// clock panels, one with the MIDI panels, the connect, status and channel dialogs, the module map, the
+// clock panels, one with the events panels, one with the MIDI panels, the connect, status and channel dialogs, the module map, the
 // Options window and the table editor into picture files, without a display, for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
@@ -34,6 +34,7 @@
 #include "modules/clocks/Free.h"
 #include "modules/clocks/Rhythm.h"
 #include "modules/clocks/Stepper.h"
+#include "modules/events/EventsCatalog.h"
 #include "modules/midi/MIDICCIn.h"
 #include "modules/midi/MIDIKeyNum.h"
 #include "modules/midi/MIDIKeyVel.h"
@@ -290,6 +291,51 @@ void saveClocks(const QDir& folder) {
     save(desktop, folder, QStringLiteral("clocks.png"));
 }
 
+// The ten events panels, each with its inputs connected and a result; Kicker with its lamp lit.
+void saveEvents(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    auto connect = [&](TypeId id, std::initializer_list<const char*> sources) {
+        ModuleInstance& m = *engine.type(id)->instance(0);
+        int k = 0;
+        for (const char* name : sources) m.connectInput(k++, static_cast<std::int16_t>(engine.modLists.findSorted(name)));
+    };
+    EventsTypes::forEach([&]<class Type>(TypeId id) { engine.type(id)->Create(); });
+    connect(TypeId::Test, {"~  40", "~  30"});
+    connect(TypeId::Sample, {"~ 127", "~  64"});
+    connect(TypeId::HiLo, {"~  90"});
+    connect(TypeId::Slew, {"~ 100", "~  64"});
+    connect(TypeId::Diff, {"~  25"});
+    connect(TypeId::Tally, {"~ 127", "~   5"});
+    connect(TypeId::Delay, {"~  70", "~   0"});
+    connect(TypeId::Accum, {"~ 127", "~  10"});
+    dynamic_cast<HiLo&>(*engine.type(TypeId::HiLo)).at(0)->setFollowsLowest(true);
+    dynamic_cast<Delay&>(*engine.type(TypeId::Delay)).at(0)->setTurbo(true);
+    dynamic_cast<veltmark::Test&>(*engine.type(TypeId::Test)).at(0)->choose(2);
+    engine.timers.DurationCount[24] = 0;
+    engine.modLists.ClockTick();
+    engine.timers.DurationCount[24] = 1;
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(392, 292);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    int top = 8;
+    EventsTypes::forEach([&]<class Type>(TypeId id) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        if (top + panel->height() > desktop.height() - 8) {
+            left += 102;
+            top = 8;
+        }
+        panel->move(left, top);
+        panel->refresh();
+        top += panel->height() + 8;
+    });
+    save(desktop, folder, QStringLiteral("events.png"));
+}
+
 // The table editor on named tables of a few shapes, two pages highlighted; then on a module's 32 pages,
 // whose unused steps are grey.
 void saveTableEditor(const QDir& folder) {
@@ -356,6 +402,7 @@ int run(const QDir& folder) {
     fModMap map(engine, desktop);
     save(map, folder, QStringLiteral("map.png"));
     saveClocks(folder);
+    saveEvents(folder);
     saveSequencers(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);
