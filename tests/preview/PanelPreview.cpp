@@ -1,6 +1,7 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
-// clock panels, one with the events panels, one with the MIDI panels, the connect, status and channel dialogs, the module map, the
-// Options window and the table editor into picture files, without a display, for scripts/screenshot.sh. Usage: panel_preview <folder>
+// clock panels, one with the events panels, one with the MIDI panels, the connect, status and channel
+// dialogs, the module map, the Options window and the table editor into picture files, without a display,
+// for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
