@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -12,6 +13,10 @@ struct Xtras {
     // Set by the Options window; the defaults are those of a first start without stored settings.
     bool GridSnapOn = true;    // "Auto Align": a dropped panel snaps to the 8-pixel grid
     bool LockModules = false;  // "Lock Modules": panels refuse to move and to change their inputs
+
+    // The matrix modules' frozen flags, one byte per matrix instance index: the matrices set bits, the
+    // Test module reads them. Never saved; zero at start.
+    std::array<std::uint8_t, 128> MatrixFrozen{};
 
     // The knob pictures: one cell is 23 pixels square, 345 twips, the unit of the knob mouse arithmetic.
     static constexpr std::int16_t KnobPixels = 23;

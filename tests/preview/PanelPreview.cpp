@@ -1,5 +1,7 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, one per group of
 // module panels (clocks, math, logic, process, events, switches, MIDI), the connect, status and channel
+// Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
+// clock panels, one with the events panels, one with the MIDI panels, the connect, status and channel
 // dialogs, the module map, the Options window and the table editor into picture files, without a display,
 // for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
@@ -37,6 +39,7 @@
 #include "modules/clocks/Rhythm.h"
 #include "modules/clocks/Stepper.h"
 #include "modules/math/MathCatalog.h"
+#include "modules/events/EventsCatalog.h"
 #include "modules/midi/MIDICCIn.h"
 #include "modules/midi/MIDIKeyNum.h"
 #include "modules/midi/MIDIKeyVel.h"
@@ -334,6 +337,8 @@ void saveClocks(const QDir& folder) {
 
 // The twelve math panels, each with its inputs connected and a result; Mult and Minus with their lamps lit.
 void saveMath(const QDir& folder) {
+// The ten events panels, each with its inputs connected and a result; Kicker with its lamp lit.
+void saveEvents(const QDir& folder) {
     Engine engine;
     installModuleTypes(engine);
     engine.timers.SnapshotCount = 1;
@@ -355,6 +360,21 @@ void saveMath(const QDir& folder) {
     connect(TypeId::AddDiv, {"~  50", "~  30", "~  20", "~   2"});
     connect(TypeId::Minus, {"~  30", "~ 100"});
     dynamic_cast<AddDiv&>(*engine.type(TypeId::AddDiv)).at(0)->setSubtracts(true);
+    EventsTypes::forEach([&]<class Type>(TypeId id) { engine.type(id)->Create(); });
+    connect(TypeId::Test, {"~  40", "~  30"});
+    connect(TypeId::Sample, {"~ 127", "~  64"});
+    connect(TypeId::HiLo, {"~  90"});
+    connect(TypeId::Slew, {"~ 100", "~  64"});
+    connect(TypeId::Diff, {"~  25"});
+    connect(TypeId::Tally, {"~ 127", "~   5"});
+    connect(TypeId::Delay, {"~  70", "~   0"});
+    connect(TypeId::Accum, {"~ 127", "~  10"});
+    dynamic_cast<HiLo&>(*engine.type(TypeId::HiLo)).at(0)->setFollowsLowest(true);
+    dynamic_cast<Delay&>(*engine.type(TypeId::Delay)).at(0)->setTurbo(true);
+    dynamic_cast<veltmark::Test&>(*engine.type(TypeId::Test)).at(0)->choose(2);
+    engine.timers.DurationCount[24] = 0;
+    engine.modLists.ClockTick();
+    engine.timers.DurationCount[24] = 1;
     engine.modLists.ClockTick();
 
     Desktop desktop(engine);
@@ -369,6 +389,12 @@ void saveMath(const QDir& folder) {
         PanelBase* panel = makePanel(desktop, id, 0);
         if (top + panel->height() > desktop.height() - 8) {
             left += 94;
+    int left = 8;
+    int top = 8;
+    EventsTypes::forEach([&]<class Type>(TypeId id) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        if (top + panel->height() > desktop.height() - 8) {
+            left += 102;
             top = 8;
         }
         panel->move(left, top);
@@ -414,6 +440,8 @@ void saveProcess(const QDir& folder) {
         panel->refresh();
     }
     save(desktop, folder, QStringLiteral("process.png"));
+    });
+    save(desktop, folder, QStringLiteral("events.png"));
 }
 
 // The table editor on named tables of a few shapes, two pages highlighted; then on a module's 32 pages,
@@ -485,6 +513,7 @@ int run(const QDir& folder) {
     saveMath(folder);
     saveProcess(folder);
     saveSwitches(folder);
+    saveEvents(folder);
     saveSequencers(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);

@@ -1,0 +1,7 @@
+#include "modules/events/EventsCatalog.h"
+
+namespace veltmark {
+
+void installEventsTypes(Engine& engine) { installTypes<EventsTypes>(engine); }
+
+}  // namespace veltmark
