@@ -125,6 +125,8 @@ public:
 private:
     void rebuildOrders();
 
+    // Before the types, so that the family state outlives the instances that use it.
+    StateSlots states_;
     std::array<std::unique_ptr<ModuleTypeProcs>, kTypeCount + 1> types_;
     Orders orders_;
     EngineObserver silent_;
@@ -132,7 +134,6 @@ private:
     MidiHost* midiHost_ = &ownMidiHost;
     std::unique_ptr<MidiBackend> midiBackend_;
     std::uint64_t instanceSerial_ = 0;
-    StateSlots states_;
 };
 
 }  // namespace veltmark

@@ -67,19 +67,6 @@ concept WithInputTable = requires(R r) { r.In.forEach(0, [](std::string&, std::i
 // is made when the type is installed and reached as engine_.state<MinusCarry>() (StateSlots).
 template <class I>
 concept WithFamilyState = requires { typename I::FamilyState; };
-// A family's state that its instances share and other types read: an instance class declaring
-// `using FamilyState = T;` gets one T in its type (familyState), made with the type and told of every
-// patch clear by a `void patchCleared()` of its own.
-struct NoFamilyState {};
-template <class I>
-struct FamilyStateOf {
-    using type = NoFamilyState;
-};
-template <class I>
-    requires requires { typename I::FamilyState; }
-struct FamilyStateOf<I> {
-    using type = typename I::FamilyState;
-};
 
 // The generic implementation of the type protocol over a type's record and instance classes.
 // Recs holds every slot's record (what a module file carries); Forms the live instances, parallel to it,
@@ -99,8 +86,6 @@ public:
         }
     }
 
-    // Declared first, so that it outlives the instances that use it.
-    [[no_unique_address]] typename FamilyStateOf<Inst>::type familyState;
     std::vector<Record> Recs;
     std::vector<std::unique_ptr<Inst>> Forms;
 
@@ -231,7 +216,6 @@ public:
 
     // Also empties records that a load read but did not turn into instances.
     void ClearAll() override {
-        if constexpr (requires { familyState.patchCleared(); }) familyState.patchCleared();
         if (!hasInstances_ && Recs.size() == 1) return;
         forEachLive([](Inst& inst) { inst.Silence(); });
         for (std::size_t i = 0; i < Forms.size(); ++i)

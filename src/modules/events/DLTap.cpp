@@ -10,7 +10,7 @@ void DLTapInstance::choose(int entry) {
 
 void DLTapInstance::Form_Load() {
     delay_ = engine_.type(TypeId::Delay);
-    lines_ = &DelayType::linesOf(engine_);
+    lines_ = &engine_.state<DelayLines>();
 }
 
 void DLTapInstance::UpdateModule() { sendOnChange(lines_->Lines[TapIndex & 127].at(input(kTime))); }

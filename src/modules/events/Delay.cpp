@@ -2,10 +2,8 @@
 
 namespace veltmark {
 
-DelayLines& DelayType::linesOf(Engine& engine) { return dynamic_cast<DelayType&>(*engine.type(TypeId::Delay)).lines; }
-
 void DelayInstance::Form_Load() {
-    line_ = &DelayType::linesOf(engine_).Lines[mID & 127];
+    line_ = &engine_.state<DelayLines>().Lines[mID & 127];
     line_->Value.fill(0);
 }
 

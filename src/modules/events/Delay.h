@@ -45,6 +45,7 @@ struct DelayRecord : ModuleRecordHead {
 class DelayInstance final : public InputFrame<DelayRecord> {
 public:
     using InputFrame::InputFrame;
+    using FamilyState = DelayLines;
 
     enum Input { kValue, kTime };
     static constexpr InputDecl kInputs[] = {
@@ -75,59 +76,6 @@ private:
     DelayLines::Line* line_ = nullptr;
 };
 
-// The Delay type, which owns the delay lines of its family.
-class DelayType final : public ModuleTypeProcs {
-public:
-    using Instance = DelayInstance;
-    using Record = DelayRecord;
-
-    DelayType(Engine& engine, TypeId id) : type_(engine, id), Recs(type_.Recs) {}
-
-    DelayLines lines;
-    // The lines of the Delay type installed in this engine.
-    static DelayLines& linesOf(Engine& engine);
-
-private:
-    ModuleType<DelayInstance> type_;  // before Recs, which refers into it
-
-public:
-    std::vector<Record>& Recs;
-    DelayInstance* at(int index) { return type_.at(index); }
-
-    const TypeInfo& info() const override { return type_.info(); }
-    std::span<const InputDecl> inputs() const override { return type_.inputs(); }
-    void Create() override { type_.Create(); }
-    void Unload(std::int16_t index) override { type_.Unload(index); }
-    std::int16_t AllocIndex() override { return type_.AllocIndex(); }
-    void Update(std::int16_t pass) override { type_.Update(pass); }
-    void RelinkInputs() override { type_.RelinkInputs(); }
-    void PatchChangeEach() override { type_.PatchChangeEach(); }
-    void PatchStoreEach() override { type_.PatchStoreEach(); }
-    void ResetInputsEach() override { type_.ResetInputsEach(); }
-    void ClearAll() override {
-        type_.ClearAll();
-        lines.patchCleared();
-    }
-    void ShowPage() override { type_.ShowPage(); }
-    int CountForSave() override { return type_.CountForSave(); }
-    void SaveFormState() override { type_.SaveFormState(); }
-    bool ReadRecords(RecordReader& in, int count) override { return type_.ReadRecords(in, count); }
-    bool WriteRecords(RecordWriter& out, int count) override { return type_.WriteRecords(out, count); }
-    void CreateFromRecords(int count) override { type_.CreateFromRecords(count); }
-    void PostLoad() override { type_.PostLoad(); }
-    std::int16_t MapList(std::vector<std::string>& names, std::vector<std::int16_t>& pages) override {
-        return type_.MapList(names, pages);
-    }
-    void MapAct(std::string_view name, std::int16_t action, std::int16_t page) override {
-        type_.MapAct(name, action, page);
-    }
-    bool SetEnabled(int index, bool on) override { return type_.SetEnabled(index, on); }
-    bool HasInstances() const override { return type_.HasInstances(); }
-    int slotCount() const override { return type_.slotCount(); }
-    ModuleRecordHead& head(int index) override { return type_.head(index); }
-    ModuleInstance* instance(int index) override { return type_.instance(index); }
-};
-
-using Delay = DelayType;
+using Delay = ModuleType<DelayInstance>;
 
 }  // namespace veltmark

@@ -12,7 +12,7 @@ void CarryInstance::choose(int entry) {
 
 void CarryInstance::Form_Load() {
     minus_ = engine_.type(TypeId::Minus);
-    carry_ = &Minus::of(engine_, TypeId::Minus);
+    carry_ = &engine_.state<MinusCarry>();
 }
 
 void CarryInstance::UpdateModule() {

@@ -3,7 +3,7 @@
 namespace veltmark {
 
 void MinusInstance::Form_Load() {
-    carry_ = &Minus::of(engine_, TypeId::Minus);
+    carry_ = &engine_.state<MinusCarry>();
     carry_->Borrow[mID] = 0;
 }
 

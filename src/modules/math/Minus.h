@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "modules/InputFrame.h"
-#include "modules/math/FamilyType.h"
 
 namespace veltmark {
 
@@ -20,6 +19,7 @@ struct MinusCarry {
 class MinusInstance final : public InputFrame<InputsRecord<2>> {
 public:
     using InputFrame::InputFrame;
+    using FamilyState = MinusCarry;
 
     enum Input { kMinuend, kSubtrahend };
     static constexpr InputDecl kInputs[] = {
@@ -37,6 +37,6 @@ private:
     MinusCarry* carry_ = nullptr;
 };
 
-using Minus = FamilyType<MinusInstance, MinusCarry>;
+using Minus = ModuleType<MinusInstance>;
 
 }  // namespace veltmark

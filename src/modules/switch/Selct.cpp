@@ -2,10 +2,7 @@
 
 namespace veltmark {
 
-SelectTables* selectTables(Engine& engine) {
-    auto* type = dynamic_cast<Selct*>(engine.type(TypeId::Selct));
-    return type ? &type->familyState : nullptr;
-}
+SelectTables* selectTables(Engine& engine) { return &engine.state<SelectTables>(); }
 
 // A new Select starts from zeros, whatever an earlier one in its slot left.
 SelectInstance::SelectInstance(Engine& engine, const TypeInfo& info, std::vector<SelectRecord>& recs, std::int16_t index)

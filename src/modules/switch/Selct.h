@@ -53,7 +53,7 @@ private:
 
 using Selct = ModuleType<SelectInstance>;
 
-// The selection tables of the engine's Select type; none while the type is not installed.
+// The selection tables that the Select family keeps in the engine.
 SelectTables* selectTables(Engine& engine);
 
 }  // namespace veltmark
