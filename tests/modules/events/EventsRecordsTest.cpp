@@ -57,13 +57,13 @@ TEST_F(EventsRecordsTest, AStoredTestBeyondTheListOutputsZero) {
 }
 
 TEST_F(EventsRecordsTest, ClearingThePatchClearsTheDelayLines) {
-    Delay& delays = type<Delay>(TypeId::Delay);
-    delays.Create();
-    delays.lines.Lines[0].Value[5] = 9;
-    delays.lines.Lines[0].WriteIndex = 5;
-    engine.type(TypeId::Delay)->ClearAll();
-    EXPECT_EQ(delays.lines.Lines[0].Value[5], 0);
-    EXPECT_EQ(delays.lines.Lines[0].WriteIndex, 0);
+    type<Delay>(TypeId::Delay).Create();
+    DelayLines& lines = engine.state<DelayLines>();
+    lines.Lines[0].Value[5] = 9;
+    lines.Lines[0].WriteIndex = 5;
+    engine.modLists.ClearPatch();
+    EXPECT_EQ(lines.Lines[0].Value[5], 0);
+    EXPECT_EQ(lines.Lines[0].WriteIndex, 0);
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST_F(EventsTypesTest, ATapBeyondTheListReadsLineTapIndexAnd127) {
     EXPECT_EQ(tap.choices(), 1) << "no Delay yet";
     tap.TapIndex = 130;
     EXPECT_EQ(tap.shownChoice(), -1);
-    type<Delay>(TypeId::Delay).lines.Lines[2].Value[0] = 44;
+    engine.state<DelayLines>().Lines[2].Value[0] = 44;
     EXPECT_EQ(step(tap, {0}), 44);
 }
 
