@@ -9,7 +9,7 @@
 namespace veltmark {
 
 ModLists::ModLists(Engine& engine)
-    : ModNames(kModuleNumbers), ModCode(kModuleNumbers), engine_(engine) {}
+    : ModNames(kModuleNumbers), ModCode(kModuleNumbers), engine_(engine), tick_(kTypeCount + 1) {}
 
 void ModLists::ResetModuleTable() {
     std::fill(ModNames.begin(), ModNames.end(), std::string());

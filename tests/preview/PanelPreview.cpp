@@ -337,8 +337,8 @@ int run(const QDir& folder) {
     div.Create();
     div.at(0)->connectInput(0, static_cast<std::int16_t>(engine.modLists.findSorted("Val-1")));
     div.at(0)->connectInput(1, static_cast<std::int16_t>(engine.modLists.findSorted("~ slider 16")));
-    div.Recs[1].On = 0;
-    div.Recs[1].Priority = 3;
+    div.SetEnabled(1, false);
+    div.SetPriority(1, 3);
     engine.modLists.ClockTick();
 
     Desktop desktop(engine);
