@@ -35,7 +35,7 @@ void BM_FillDragAcross128Sliders(benchmark::State& state) {
     offscreenApp();
     Engine engine;
     installModuleTypes(engine);
-    auto& steps = dynamic_cast<Step16&>(*engine.type(TypeId::Step16));
+    auto& steps = dynamic_cast<Step<16>&>(*engine.type(TypeId::Step16));
     steps.Create();
     steps.at(0)->openFill();
     engine.updateSeq.FillFullView = true;

@@ -2,58 +2,17 @@
 
 #include "gui/PanelBase.h"
 #include "modules/clocks/frmClockCatalog.h"
-#include "modules/patterns/frmGatex.h"
-#include "modules/steps/frmStep.h"
-#include "modules/midi/frmMIDICCIn.h"
-#include "modules/midi/frmCtrlOut32.h"
-#include "modules/midi/frmMIDIChan.h"
-#include "modules/midi/frmMIDICtrl.h"
-#include "modules/midi/frmMIDIKey.h"
-#include "modules/midi/frmMIDIKeyNum.h"
-#include "modules/midi/frmMIDIKeyVel.h"
-#include "modules/midi/frmMIDIPBIn.h"
-#include "modules/midi/frmMIDIPCIn.h"
-#include "modules/midi/frmMIDIPPIn.h"
-#include "modules/midi/frmMIDIPBend.h"
-#include "modules/midi/frmMIDIPoly.h"
-#include "modules/midi/frmMIDITone.h"
-#include "modules/midi/frmMIDIVoice.h"
-#include "modules/midi/frmSysEx.h"
-#include "modules/midi/frmSysExFile.h"
+#include "modules/midi/frmMidiCatalog.h"
+#include "modules/patterns/frmPatternCatalog.h"
+#include "modules/steps/frmStepCatalog.h"
 
 namespace veltmark {
 
+// One line per group: each makes the panels of its own types and none of the others'.
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
-    if (PanelBase* panel = makeClockPanel(desktop, type, index)) return panel;
-    switch (type) {
-    case TypeId::Gatex08: return new frmGatex08(desktop, type, index);
-    case TypeId::Gatex16: return new frmGatex16(desktop, type, index);
-    case TypeId::Gatex32: return new frmGatex32(desktop, type, index);
-    case TypeId::Step2: return new frmStep2(desktop, type, index);
-    case TypeId::Step4: return new frmStep4(desktop, type, index);
-    case TypeId::Step8: return new frmStep8(desktop, type, index);
-    case TypeId::Step12: return new frmStep12(desktop, type, index);
-    case TypeId::Step16: return new frmStep16(desktop, type, index);
-    case TypeId::Step24: return new frmStep24(desktop, type, index);
-    case TypeId::Step32: return new frmStep32(desktop, type, index);
-    case TypeId::MIDIChan: return new frmMIDIChan(desktop, type, index);
-    case TypeId::MIDIKey: return new frmMIDIKey(desktop, type, index);
-    case TypeId::MIDITone: return new frmMIDITone(desktop, type, index);
-    case TypeId::MIDIVoice: return new frmMIDIVoice(desktop, type, index);
-    case TypeId::MIDICCIn: return new frmMIDICCIn(desktop, type, index);
-    case TypeId::MIDIPPIn: return new frmMIDIPPIn(desktop, type, index);
-    case TypeId::MIDIPCIn: return new frmMIDIPCIn(desktop, type, index);
-    case TypeId::MIDIPBIn: return new frmMIDIPBIn(desktop, type, index);
-    case TypeId::MIDIKeyNum: return new frmMIDIKeyNum(desktop, type, index);
-    case TypeId::MIDIKeyVel: return new frmMIDIKeyVel(desktop, type, index);
-    case TypeId::MIDIPBend: return new frmMIDIPBend(desktop, type, index);
-    case TypeId::MIDIPoly: return new frmMIDIPoly(desktop, type, index);
-    case TypeId::MIDICtrl: return new frmMIDICtrl(desktop, type, index);
-    case TypeId::CtrlOut32: return new frmCtrlOut32(desktop, type, index);
-    case TypeId::SysEx: return new frmSysEx(desktop, type, index);
-    case TypeId::SysExFile: return new frmSysExFile(desktop, type, index);
-    default: return new PanelBase(desktop, type, index);
-    }
+    for (auto make : {makeClockPanel, makeStepPanel, makePatternPanel, makeMidiPanel})
+        if (PanelBase* panel = make(desktop, type, index)) return panel;
+    return new PanelBase(desktop, type, index);
 }
 
 }  // namespace veltmark

@@ -68,17 +68,17 @@ void expectOnlyLiveSlotsReload(SequencerFilesTest& t, TypeId id) {
 }
 
 TEST_F(SequencerFilesTest, ASavedPatchWithInstances0And2InUseReloadsOnlyThose) {
-    expectOnlyLiveSlotsReload<Step16>(*this, TypeId::Step16);
-    expectOnlyLiveSlotsReload<Step2>(*this, TypeId::Step2);
-    expectOnlyLiveSlotsReload<Gatex16>(*this, TypeId::Gatex16);
-    expectOnlyLiveSlotsReload<Gatex32>(*this, TypeId::Gatex32);
+    expectOnlyLiveSlotsReload<Step<16>>(*this, TypeId::Step16);
+    expectOnlyLiveSlotsReload<Step<2>>(*this, TypeId::Step2);
+    expectOnlyLiveSlotsReload<Gatex<16>>(*this, TypeId::Gatex16);
+    expectOnlyLiveSlotsReload<Gatex<32>>(*this, TypeId::Gatex32);
 }
 
 // A Step16 whose stage follows a Pattern16's gate, and the Pattern16 stepped by the clock's tick count with
 // its pattern chosen by the Step16: saved to disk, loaded back, and playing as before.
 TEST_F(SequencerFilesTest, AStep16AndAPattern16SurviveSaveAndReloadWithValuesPatternsAndConnections) {
-    Step16& steps = type<Step16>(TypeId::Step16);
-    Gatex16& patterns = type<Gatex16>(TypeId::Gatex16);
+    Step<16>& steps = type<Step<16>>(TypeId::Step16);
+    Gatex<16>& patterns = type<Gatex<16>>(TypeId::Gatex16);
     steps.Create();
     patterns.Create();
     StepInstance<16>* step = steps.at(0);
@@ -142,13 +142,13 @@ TEST_F(SequencerFilesTest, FilesHoldingEverySequencerTypeLoadAndSaveBackByteForB
         t.head(2).On = 0;
         t.head(2).Page = 7;
     }
-    Step24& step24 = type<Step24>(TypeId::Step24);
+    Step<24>& step24 = type<Step<24>>(TypeId::Step24);
     step24.at(1)->connectInput(0, pos("Step02-2"));
     step24.at(1)->setStageValue(23, "77");
     lists.PatchStoreAll();
     step24.Recs[2].In.name(0, 90) = "gone long ago";
     step24.Recs[2].value(7, 90) = 55;
-    GatexRecord& pattern08 = type<Gatex08>(TypeId::Gatex08).Recs[1];
+    GatexRecord& pattern08 = type<Gatex<8>>(TypeId::Gatex08).Recs[1];
     pattern08.Patterns[0] = static_cast<std::int32_t>(0xF0F0F081u);
     pattern08.In.name(1, 60) = "Pattern32-3";
     for (int k = 0; k < 128; ++k) pattern08.Reserved[k] = static_cast<std::uint8_t>(k * 3 + 1);
@@ -158,9 +158,9 @@ TEST_F(SequencerFilesTest, FilesHoldingEverySequencerTypeLoadAndSaveBackByteForB
     const std::vector<std::uint8_t> file = image();
     ASSERT_EQ(loadPatchImage(engine, file), LoadOutcome::Loaded);
     EXPECT_EQ(test::firstDifference(image(), file), -1);
-    EXPECT_EQ(type<Gatex08>(TypeId::Gatex08).Recs[1].Reserved[127], static_cast<std::uint8_t>(127 * 3 + 1));
-    EXPECT_EQ(type<Step24>(TypeId::Step24).at(1)->StageValues[23], 77);
-    EXPECT_EQ(type<Step24>(TypeId::Step24).Recs[2].On, 0);
+    EXPECT_EQ(type<Gatex<8>>(TypeId::Gatex08).Recs[1].Reserved[127], static_cast<std::uint8_t>(127 * 3 + 1));
+    EXPECT_EQ(type<Step<24>>(TypeId::Step24).at(1)->StageValues[23], 77);
+    EXPECT_EQ(type<Step<24>>(TypeId::Step24).Recs[2].On, 0);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(ClockPanelsTest, TheLimitButtonSitsSecondAndConnectsTheLimit) {
         const char* caption;
     } cases[] = {{TypeId::Stepper, "Connect: Stepper-1 Limit"}, {TypeId::Counter, "Connect: Countr-1 Limit"}};
     constexpr int kLimit = StepperInstance::kLimit;
-    static_assert(kLimit == CounterInstance::kLimit && StepperInstance::kReverse == CounterInstance::kReverse);
+    static_assert(kLimit == CounterInstance::kLimit && int{StepperInstance::kReverse} == CounterInstance::kReverse);
     for (const auto& c : cases) {
         engine.type(c.id)->Create();
         PanelBase* panel = makePanel(desktop, c.id, 0);

@@ -60,7 +60,7 @@ struct FillEditorTest : test::ModuleFixture {
     StepInstance<16>& step = makeStep();
 
     StepInstance<16>& makeStep() {
-        Step16& t = type<Step16>(TypeId::Step16);
+        Step<16>& t = type<Step<16>>(TypeId::Step16);
         t.Create();
         auto& s = *t.at(0);
         for (int k = 0; k < 16; ++k) s.setStageValue(k, std::to_string(10 + k));

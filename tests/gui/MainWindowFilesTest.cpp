@@ -40,7 +40,7 @@ struct MainWindowFilesTest : ::testing::Test {
     // A patch with one Step16 whose first stage holds `value`, changed since it was saved.
     void makeChangedPatch(std::uint8_t value) {
         std::lock_guard lock(engine.mutex);
-        auto& step = dynamic_cast<Step16&>(*engine.type(TypeId::Step16));
+        auto& step = dynamic_cast<Step<16>&>(*engine.type(TypeId::Step16));
         step.Create();
         step.at(step.slotCount() - 1)->setStageValue(0, std::to_string(value));
         engine.modLists.PatchStoreAll();
@@ -85,7 +85,7 @@ TEST_F(MainWindowFilesTest, APatchSavedClearedAndOpenedComesBack) {
 
     window->OpenFile(path("song.vmp"));
     std::lock_guard lock(engine.mutex);
-    auto& step = dynamic_cast<Step16&>(*engine.type(TypeId::Step16));
+    auto& step = dynamic_cast<Step<16>&>(*engine.type(TypeId::Step16));
     ASSERT_NE(step.at(0), nullptr);
     EXPECT_EQ(step.at(0)->StageValues[0], 77);
     EXPECT_FALSE(engine.utilities.ChangedSinceSave);

@@ -101,20 +101,20 @@ void expectPanel(SequencerPanelsTest& t, TypeId id, int clientWidth) {
 }
 
 TEST_F(SequencerPanelsTest, EverySequencerTypeGetsItsOwnPanelAsWideAsItsStages) {
-    expectPanel<frmStep2>(*this, TypeId::Step2, 140);
-    expectPanel<frmStep4>(*this, TypeId::Step4, 186);
-    expectPanel<frmStep8>(*this, TypeId::Step8, 278);
-    expectPanel<frmStep12>(*this, TypeId::Step12, 370);
-    expectPanel<frmStep16>(*this, TypeId::Step16, 462);
-    expectPanel<frmStep24>(*this, TypeId::Step24, 646);
-    expectPanel<frmStep32>(*this, TypeId::Step32, 733);
-    expectPanel<frmGatex08>(*this, TypeId::Gatex08, 259);
-    expectPanel<frmGatex16>(*this, TypeId::Gatex16, 395);
-    expectPanel<frmGatex32>(*this, TypeId::Gatex32, 667);
+    expectPanel<frmStep<2>>(*this, TypeId::Step2, 140);
+    expectPanel<frmStep<4>>(*this, TypeId::Step4, 186);
+    expectPanel<frmStep<8>>(*this, TypeId::Step8, 278);
+    expectPanel<frmStep<12>>(*this, TypeId::Step12, 370);
+    expectPanel<frmStep<16>>(*this, TypeId::Step16, 462);
+    expectPanel<frmStep<24>>(*this, TypeId::Step24, 646);
+    expectPanel<frmStep<32>>(*this, TypeId::Step32, 733);
+    expectPanel<frmGatex<8>>(*this, TypeId::Gatex08, 259);
+    expectPanel<frmGatex<16>>(*this, TypeId::Gatex16, 395);
+    expectPanel<frmGatex<32>>(*this, TypeId::Gatex32, 667);
 }
 
 TEST_F(SequencerPanelsTest, TypingIntoAStageBoxTakesTheValueAndPressingInItMakesTheStageCurrent) {
-    auto* panel = create<frmStep16>(TypeId::Step16);
+    auto* panel = create<frmStep<16>>(TypeId::Step16);
     auto& step = instance<StepInstance<16>>(TypeId::Step16);
     QTest::keyClicks(panel->valueBox(3), "300");
     EXPECT_EQ(panel->valueBox(3)->text(), "127");
@@ -133,7 +133,7 @@ TEST_F(SequencerPanelsTest, TypingIntoAStageBoxTakesTheValueAndPressingInItMakes
 }
 
 TEST_F(SequencerPanelsTest, TheUpDownStepsTheCurrentStagesValueOnlyAndStopsAtTheEnds) {
-    auto* panel = create<frmStep4>(TypeId::Step4);
+    auto* panel = create<frmStep<4>>(TypeId::Step4);
     auto& step = instance<StepInstance<4>>(TypeId::Step4);
     UpDown* upDown = panel->upDown();
     auto click = [&](bool upper, int times) {
@@ -161,7 +161,7 @@ TEST_F(SequencerPanelsTest, TheUpDownStepsTheCurrentStagesValueOnlyAndStopsAtThe
 }
 
 TEST_F(SequencerPanelsTest, TheStepPanelShowsTheStageTheInputPicksAndTheValuesASnapshotRecalls) {
-    auto* panel = create<frmStep8>(TypeId::Step8);
+    auto* panel = create<frmStep<8>>(TypeId::Step8);
     auto& step = instance<StepInstance<8>>(TypeId::Step8);
     QTest::keyClicks(panel->valueBox(5), "55");
     {
@@ -186,7 +186,7 @@ TEST_F(SequencerPanelsTest, TheStepPanelShowsTheStageTheInputPicksAndTheValuesAS
 }
 
 TEST_F(SequencerPanelsTest, TheFillButtonOpensTheFillEditorOnItsInstance) {
-    auto* panel = create<frmStep12>(TypeId::Step12);
+    auto* panel = create<frmStep<12>>(TypeId::Step12);
     QString caption;
     test::ModalAnswer<FillDialog> answer([&](FillDialog& dialog) {
         caption = dialog.windowTitle();
@@ -198,7 +198,7 @@ TEST_F(SequencerPanelsTest, TheFillButtonOpensTheFillEditorOnItsInstance) {
 }
 
 TEST_F(SequencerPanelsTest, TickingAStepBoxSetsTheStepOfThePatternOnShowAndTheGateFollows) {
-    auto* panel = create<frmGatex16>(TypeId::Gatex16);
+    auto* panel = create<frmGatex<16>>(TypeId::Gatex16);
     auto& gatex = instance<GatexInstance<16>>(TypeId::Gatex16);
     {
         std::lock_guard lock(engine.mutex);
@@ -212,7 +212,7 @@ TEST_F(SequencerPanelsTest, TickingAStepBoxSetsTheStepOfThePatternOnShowAndTheGa
 
     panel->stepBox(2)->click();
     panel->stepBox(9)->click();
-    const auto& patterns = dynamic_cast<Gatex16&>(*engine.type(TypeId::Gatex16)).Recs[0].Patterns;
+    const auto& patterns = dynamic_cast<Gatex<16>&>(*engine.type(TypeId::Gatex16)).Recs[0].Patterns;
     EXPECT_EQ(patterns[70], (1 << 2) | (1 << 9));
     EXPECT_TRUE(panel->gateLamp()->lit());
     EXPECT_EQ(gatex.output(), 127);
@@ -233,10 +233,10 @@ TEST_F(SequencerPanelsTest, TickingAStepBoxSetsTheStepOfThePatternOnShowAndTheGa
 }
 
 TEST_F(SequencerPanelsTest, TheCopyButtonCopiesPastesOrFetchesByTheKeysHeld) {
-    auto* from = create<frmGatex32>(TypeId::Gatex32);
-    auto* to = create<frmGatex08>(TypeId::Gatex08);
-    auto& source = dynamic_cast<Gatex32&>(*engine.type(TypeId::Gatex32)).Recs[0].Patterns;
-    auto& target = dynamic_cast<Gatex08&>(*engine.type(TypeId::Gatex08)).Recs[0].Patterns;
+    auto* from = create<frmGatex<32>>(TypeId::Gatex32);
+    auto* to = create<frmGatex<8>>(TypeId::Gatex08);
+    auto& source = dynamic_cast<Gatex<32>&>(*engine.type(TypeId::Gatex32)).Recs[0].Patterns;
+    auto& target = dynamic_cast<Gatex<8>&>(*engine.type(TypeId::Gatex08)).Recs[0].Patterns;
     from->stepBox(31)->click();
     from->stepBox(4)->click();
     press(from->copyButton());
@@ -260,8 +260,8 @@ TEST_F(SequencerPanelsTest, TheCopyButtonCopiesPastesOrFetchesByTheKeysHeld) {
 // step on, opens and closes its gate each tick. Both come back the same from their file.
 TEST_F(SequencerPanelsTest, AStep16DrivenByTurboAdvancesAndAPattern16BlinksAlsoAfterSaveAndReload) {
     engine.timers.SysFlags = 0;  // no reset pulse at start
-    auto* step = create<frmStep16>(TypeId::Step16);
-    auto* pattern = create<frmGatex16>(TypeId::Gatex16);
+    auto* step = create<frmStep<16>>(TypeId::Step16);
+    auto* pattern = create<frmGatex<16>>(TypeId::Gatex16);
     pattern->move(0, 40);
     for (int i = 0; i < 16; ++i) QTest::keyClicks(step->valueBox(i), QString::number(100 + i));
     for (int k = 0; k < 16; k += 2) pattern->stepBox(k)->click();
@@ -303,8 +303,8 @@ TEST_F(SequencerPanelsTest, AStep16DrivenByTurboAdvancesAndAPattern16BlinksAlsoA
     }
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    step = dynamic_cast<frmStep16*>(desktop.panel(TypeId::Step16, 0));
-    pattern = dynamic_cast<frmGatex16*>(desktop.panel(TypeId::Gatex16, 0));
+    step = dynamic_cast<frmStep<16>*>(desktop.panel(TypeId::Step16, 0));
+    pattern = dynamic_cast<frmGatex<16>*>(desktop.panel(TypeId::Gatex16, 0));
     ASSERT_NE(step, nullptr);
     ASSERT_NE(pattern, nullptr);
     step->refresh();

@@ -34,7 +34,7 @@ struct NotesEndToEndTest : JackFixture {
         ModLists& lists = maker.modLists;
         auto position = [&](std::string_view name) { return static_cast<std::int16_t>(lists.findSorted(name)); };
 
-        auto& steps = dynamic_cast<Step16&>(*maker.type(TypeId::Step16));
+        auto& steps = dynamic_cast<Step<16>&>(*maker.type(TypeId::Step16));
         steps.Create();
         auto& step = *steps.at(0);
         for (int k = 0; k < kStages; ++k) step.setStageValue(k, std::to_string(stageValue(k)));

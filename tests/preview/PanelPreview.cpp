@@ -1,6 +1,7 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
-// clock panels, one with the MIDI panels, the connect, status and channel dialogs, the module map, the
-// Options window and the table editor into picture files, without a display, for scripts/screenshot.sh. Usage: panel_preview <folder>
+// clock panels, one with the MIDI panels, one with a panel of every installed type, the connect, status and
+// channel dialogs, the module map, the Options window and the table editor into picture files, without a
+// display, for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -42,6 +43,7 @@
 #include "modules/midi/SysExFile.h"
 #include "modules/midi/fCtrl32.h"
 #include "gui/PanelCatalog.h"
+#include "support/EveryTypePanels.h"
 #include "support/TestPanels.h"
 
 namespace veltmark::test {
@@ -114,13 +116,7 @@ void saveSequencers(const QDir& folder) {
         s.pickStage(N / 2 - 1);
         place(new frmStep<N>(desktop, id, 0));
     };
-    step.operator()<2>(TypeId::Step2);
-    step.operator()<4>(TypeId::Step4);
-    step.operator()<8>(TypeId::Step8);
-    step.operator()<12>(TypeId::Step12);
-    step.operator()<16>(TypeId::Step16);
-    step.operator()<24>(TypeId::Step24);
-    step.operator()<32>(TypeId::Step32);
+    forEachSize<kStepSizes>(step);
     auto pattern = [&]<int N>(TypeId id) {
         auto& type = dynamic_cast<ModuleType<GatexInstance<N>>&>(*engine.type(id));
         type.Create();
@@ -129,9 +125,7 @@ void saveSequencers(const QDir& folder) {
         g.connectInput(0, turbo());
         place(new frmGatex<N>(desktop, id, 0));
     };
-    pattern.operator()<8>(TypeId::Gatex08);
-    pattern.operator()<16>(TypeId::Gatex16);
-    pattern.operator()<32>(TypeId::Gatex32);
+    forEachSize<kGatexSizes>(pattern);
     save(desktop, folder, QStringLiteral("sequencers.png"));
 }
 
@@ -298,6 +292,18 @@ void saveClocks(const QDir& folder) {
     save(desktop, folder, QStringLiteral("clocks.png"));
 }
 
+// One panel of every installed type, as a new patch shows them.
+void saveEveryType(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    Desktop desktop(engine);
+    desktop.resize(1000, 600);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    placeEveryType(engine, desktop);
+    save(desktop, folder, QStringLiteral("types.png"));
+}
+
 // The table editor on named tables of a few shapes, two pages highlighted; then on a module's 32 pages,
 // whose unused steps are grey.
 void saveTableEditor(const QDir& folder) {
@@ -365,6 +371,7 @@ int run(const QDir& folder) {
     save(map, folder, QStringLiteral("map.png"));
     saveClocks(folder);
     saveSequencers(folder);
+    saveEveryType(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);
 

@@ -14,12 +14,9 @@ constexpr std::array<std::array<int, 2>, 4> kControllers = {{{MIDIChanInstance::
 }  // namespace
 
 void MIDIChanInstance::Form_Load() {
-    loadSources({Source::Off, Source::Off, Source::On, Source::Off, Source::Off, Source::On, Source::Off});
     // A record never saved still has Top 0: a new instance, which introduces itself on its channel.
     Resend = rec().Top == 0;
 }
-
-void MIDIChanInstance::SetSnapshotDefaults() { writeDefaults({kVolume, kExpression}); }
 
 void MIDIChanInstance::UpdateModule() {
     if (Resend || engine_.timers.ResetPending) {

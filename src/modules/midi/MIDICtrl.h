@@ -4,7 +4,12 @@
 namespace veltmark {
 
 // Ctrl Change Out: the input's value, unscaled, as the value of the controller set on the panel.
-using MIDICtrlInstance = ValueOutInstance<NumberedValueOutRecord, ValueOutKind{0xB0, Source::Off, 0}>;
+struct CtrlChangeKind {
+    static constexpr int kStatus = 0xB0;
+    static constexpr std::int16_t kStartLastSent = 0;
+    static constexpr InputDecl kInputs[] = {{0, "Value", " Input", "Value to send", 0}};
+};
+using MIDICtrlInstance = ValueOutInstance<NumberedValueOutRecord, CtrlChangeKind>;
 using MIDICtrl = ModuleType<MIDICtrlInstance>;
 
 }  // namespace veltmark

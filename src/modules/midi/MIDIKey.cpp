@@ -47,8 +47,4 @@ void KeyNotes::noteOffStep(MidiChannelOut& out) {
     Lit = false;
 }
 
-void MIDIKeyInstance::Form_Load() {
-    loadSources({Source::Off, Source::Mid, Source::Off, Source::On});
-}
-
 }  // namespace veltmark

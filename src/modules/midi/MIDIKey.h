@@ -29,6 +29,21 @@ public:
     enum Input { kClock, kNote, kTranspose, kVelocity };
     static constexpr int kNoNoteOff = 127;  // the Transpose value that leaves a note sounding
 
+    // The four inputs as both panels show them, with the type's own ends of the connect window's caption;
+    // a new instance starts on Note " mid (64)" and, in every snapshot, Velocity " On (127)".
+    static constexpr std::array<InputDecl, 4> inputs(const char* clock, const char* note, const char* transpose,
+                                                     const char* velocity) {
+        return {{
+            {kClock, "", clock,
+             "Clock: NZ part of gate is note-on duration.  Must cycle between 0 and NZ to send Note", 0},
+            {kNote, "Note", note, "Note value to send", 1, Source::Mid},
+            {kTranspose, "Transp", transpose,
+             "Transpose: added to note value;  Set to 127 to inhibit note-off messages (not added to note)", 2},
+            {kVelocity, "Velo", velocity, "Velocity part of MIDI Note message; usually sets note loudness", 3,
+             Source::On, InputStart::EverySnapshot},
+        }};
+    }
+
     KeyGate gate;
     bool Legato = false;              // legato mode: the Clock input is not read
     std::int16_t LastNote = 0;        // the note of the last note-on, which the note-off ends
@@ -52,7 +67,6 @@ public:
 
     KeyNotes notes;
 
-    void SetSnapshotDefaults() override { this->writeDefaults({KeyNotes::kVelocity}); }
     // Recalls connections, channel slot and mode; the notes' state stays.
     void PatchChange() override {
         this->recallConnectionsAndChannel();
@@ -72,7 +86,8 @@ class MIDIKeyInstance final : public KeyNotesInstance<4> {
 public:
     using KeyNotesInstance::KeyNotesInstance;
 
-    void Form_Load() override;
+    static constexpr std::array<InputDecl, 4> kInputs = KeyNotes::inputs(" Input", " Input", " Input", " Input");
+
     void UpdateModule() override { notes.update(out, In); }
 };
 

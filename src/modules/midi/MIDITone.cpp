@@ -17,13 +17,9 @@ constexpr int kBendOffset = 63;
 }  // namespace
 
 void MIDIToneInstance::Form_Load() {
-    loadSources({Source::Off, Source::Mid, Source::Off, Source::On, Source::Mid, Source::Off, Source::Off, Source::Off,
-                 Source::Off});
     // A record never saved still has Top 0: a new instance, which introduces itself on its channel.
     Resend = rec().Top == 0;
 }
-
-void MIDIToneInstance::SetSnapshotDefaults() { writeDefaults({kVelocity}); }
 
 void MIDIToneInstance::UpdateModule() {
     if (engine_.utilities.StopTick) {

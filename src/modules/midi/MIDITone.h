@@ -30,6 +30,20 @@ struct ToneRecord : MidiRecord<9> {
 class MIDIToneInstance final : public MidiOutInstance<ToneRecord> {
 public:
     enum Input { kClock, kNote, kRoot, kVelocity, kPan, kModulation, kProgram, kTuning, kOctave };
+    // Clock and Note have switches for captions. A new instance plays at full Velocity in every snapshot.
+    static constexpr InputDecl kInputs[] = {
+        {kClock, "", " Clock ",
+         "Clock: NZ part of gate is note-on duration.  Must cycle between 0 and NZ to send Note", 0},
+        {kNote, "", " Note ", "Note value to send", 1, Source::Mid},
+        {kRoot, "Root", " Transp ", "Set root (0 - max scale step)", 2},
+        {kVelocity, "Velo", " Velocity ", "Velocity part of MIDI Note message; usually sets note loudness", 3,
+         Source::On, InputStart::EverySnapshot},
+        {kPan, "Pan", " Pan ", "CC#10: Pan", 4, Source::Mid},
+        {kModulation, "MdWh", " ModWhl ", "CC#1: Modulation Wheel", 5},
+        {kProgram, "Prog", " ProgChg ", "Program Change", 6},
+        {kTuning, "TTable", " Tuning Table ", "Select Tuning Table 0-127", 7},
+        {kOctave, "Octv", " Octave ", "Set Octave (0-9)", 8},
+    };
     static constexpr int kNewVolume = 112;
     // The most steps an octave can have: step j's bend lies at entry 64 + j, inside the table.
     static constexpr int kMaxSteps = 64;
@@ -52,7 +66,6 @@ public:
     std::int16_t ShownOctave = 5;
 
     void Form_Load() override;
-    void SetSnapshotDefaults() override;
     void UpdateModule() override;
     // Recalls connections, channel slot and both switches; nothing is sent and the last values stay.
     void PatchChange() override;

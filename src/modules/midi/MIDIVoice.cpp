@@ -5,7 +5,6 @@
 namespace veltmark {
 
 void MIDIVoiceInstance::Form_Load() {
-    loadSources({Source::Off, Source::Mid, Source::Off, Source::On, Source::Mid, Source::Off, Source::Off});
     notes.LastNote = 64;
     // A record never saved still has Top 0: a new instance, which introduces itself on its channel.
     Resend = rec().Top == 0;

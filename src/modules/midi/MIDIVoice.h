@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "modules/midi/MIDIKey.h"
@@ -11,6 +12,13 @@ namespace veltmark {
 class MIDIVoiceInstance final : public KeyNotesInstance<7> {
 public:
     enum Input { kPan = 4, kModulation = 5, kProgram = 6 };
+    static constexpr std::array<InputDecl, 7> kInputs = [] {
+        const auto key = KeyNotes::inputs(" Clock ", " Note ", " Transp ", " Velocity ");
+        return std::array<InputDecl, 7>{key[0], key[1], key[2], key[3],
+                                        InputDecl{kPan, "Pan", " Pan ", "CC#10: Pan", 4, Source::Mid},
+                                        InputDecl{kModulation, "MdWh", " ModWhl ", "CC#1: Modulation Wheel", 5},
+                                        InputDecl{kProgram, "Prog", " ProgChg ", "Program Change", 6}};
+    }();
     static constexpr int kNewVolume = 112;
 
     using KeyNotesInstance::KeyNotesInstance;

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -22,7 +21,6 @@ void channelChosen(Engine& engine);
 // snapshot, the inputs in their order), every snapshot's channel slot. A type appends its own fields.
 template <int Inputs>
 struct MidiRecord : ModuleRecordHead {
-    static constexpr int kInputs = Inputs;
     InputTable<Inputs> In;
     std::array<std::uint8_t, kSnapshots> Channel{};  // the channel slot per snapshot; a file may hold any byte
 
@@ -121,59 +119,41 @@ struct VoiceSettings {
 };
 
 // The instance base of the MIDI output types over their record R (a MidiRecord): the cached inputs, the
-// channel slot and track, snapshot recall and store of both, and the defaults every new record gets.
+// channel slot and track, snapshot recall and store of both, and the channel every new record gets.
 template <class R>
 class MidiOutInstance : public Instance<R> {
 public:
-    static constexpr int kInputs = R::kInputs;
+    static constexpr int kInputCount = decltype(R::In)::kInputCount;
 
     MidiOutInstance(Engine& engine, const TypeInfo& info, std::vector<R>& recs, std::int16_t index)
         : Instance<R>(engine, info, recs, index), out(engine, index & 15) {}
 
-    std::array<InputLink, kInputs> In;
+    std::array<InputLink, kInputCount> In;
     MidiChannelOut out;
 
     std::int16_t channelSlot() const { return out.slot(); }
 
     std::span<InputLink> inputLinks() override { return In; }
+    // Every snapshot of a new record sends on the channel slot of the instance's index, on port A.
+    void SetSnapshotDefaults() override { this->rec().Channel.fill(static_cast<std::uint8_t>(this->mID & 15)); }
     // Removed or disabled: a note it left sounding ends.
     void Silence() override { out.releaseNote(); }
     // The channel dialog closed with OK on this slot.
     virtual void chooseChannel(int slot) { out.chooseSlot(slot); }
 
 protected:
-    // The cached inputs of a new panel. List positions 0, 1 and 2 (" Off (0)", " On (127)", " mid (64)")
-    // are also the bus addresses of those sources.
-    void loadSources(const std::array<std::int16_t, kInputs>& positions) {
-        for (int k = 0; k < kInputs; ++k) In[k] = InputLink{positions[k], positions[k]};
-    }
-
-    // A new record's defaults in every snapshot: the channel slot of the instance's index on port A, and
-    // " On (127)" on the inputs given.
-    void writeDefaults(std::initializer_list<int> onInputs) {
-        R& r = this->rec();
-        const std::string on = systemSourceName(Source::On);
-        for (int s = 0; s < kSnapshots; ++s) {
-            r.Channel[s] = static_cast<std::uint8_t>(this->mID & 15);
-            for (int k : onInputs) {
-                r.In.name(k, s) = on;
-                r.In.pos(k, s) = Source::On;  // the fixed sources lead the list in number order
-            }
-        }
-    }
-
     // The current snapshot's connections and channel slot; a note sounding on another slot ends first.
     void recallConnectionsAndChannel() {
         R& r = this->rec();
         const int s = this->snapshot();
-        for (int k = 0; k < kInputs; ++k) this->recallInput(In[k], r.In.pos(k, s));
+        for (int k = 0; k < kInputCount; ++k) this->recallInput(In[k], r.In.pos(k, s));
         out.setSlot(r.Channel[s]);
     }
 
     void storeConnectionsAndChannel() {
         R& r = this->rec();
         const int s = this->snapshot();
-        for (int k = 0; k < kInputs; ++k) this->storeInput(In[k], r.In.name(k, s), r.In.pos(k, s));
+        for (int k = 0; k < kInputCount; ++k) this->storeInput(In[k], r.In.name(k, s), r.In.pos(k, s));
         r.Channel[s] = static_cast<std::uint8_t>(out.slot());
     }
 

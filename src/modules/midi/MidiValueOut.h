@@ -30,33 +30,26 @@ struct NumberedValueOutRecord : MidiRecord<1> {
     }
 };
 
-// What tells the members apart: the message's status, and how a new panel starts. Pitch Bend starts on
-// " mid (64)" with 63 as its last value, so that its first update sends the centre.
-struct ValueOutKind {
-    int status;
-    std::int16_t startSource;
-    std::int16_t startLastSent;
-};
-
-template <class R, ValueOutKind Kind>
+// What tells the members apart (Kind): `kStatus`, the message's status; `kStartLastSent`, the value a new
+// panel takes as sent last; `kInputs`, its one input. Pitch Bend starts on " mid (64)" with 63 as its last
+// value, so that its first update sends the centre.
+template <class R, class Kind>
 class ValueOutInstance final : public MidiOutInstance<R> {
 public:
     static constexpr bool kNumbered = std::is_same_v<R, NumberedValueOutRecord>;
+    static constexpr const auto& kInputs = Kind::kInputs;
 
     using MidiOutInstance<R>::MidiOutInstance;
 
-    std::int16_t LastSent = Kind.startLastSent;  // -1 sends the next value whatever it is
-    std::uint8_t Number = 0;                      // the first data byte: controller or key; 0 for a bend
-
-    void Form_Load() override { this->loadSources({Kind.startSource}); }
-    void SetSnapshotDefaults() override { this->writeDefaults({}); }
+    std::int16_t LastSent = Kind::kStartLastSent;  // -1 sends the next value whatever it is
+    std::uint8_t Number = 0;                        // the first data byte: controller or key; 0 for a bend
 
     void UpdateModule() override {
         if (this->engine_.timers.ResetPending) LastSent = -1;
         const std::uint8_t v = this->input(0);
         if (v == LastSent) return;
         LastSent = v;
-        this->out.send(Kind.status, Number, v);
+        this->out.send(Kind::kStatus, Number, v);
     }
 
     // Recalls connection, channel slot and number; nothing is sent and the last value stays.

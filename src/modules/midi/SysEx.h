@@ -8,8 +8,7 @@ namespace veltmark {
 
 // The record of SysEx Out: the three connections per snapshot. The head's module-number field is the port.
 struct SysExRecord : ModuleRecordHead {
-    static constexpr int kInputs = 3;
-    InputTable<kInputs> In;
+    InputTable<3> In;
 
     template <class IO>
     void visit(IO& io) {
@@ -24,6 +23,11 @@ struct SysExRecord : ModuleRecordHead {
 class SysExInstance final : public SysExPortInstance<SysExRecord> {
 public:
     enum Input { kStrobe, kTable, kLength };
+    static constexpr InputDecl kInputs[] = {
+        {kStrobe, "Strb", " Strobe", "Strobe: 0 to NZ sends SysEx data", 0},
+        {kTable, "Table", " SysEx Table", "Select Table Number", 1},
+        {kLength, "Len", " Length", "Length of SysEX data to send", 2},
+    };
     static constexpr int kMaxMessage = kTableSteps + 2;
 
     using SysExPortInstance::SysExPortInstance;

@@ -11,10 +11,9 @@ namespace veltmark {
 // The record of SysEx File: the chosen file, then the two connections per snapshot. The head's
 // module-number field is the port.
 struct SysExFileRecord : ModuleRecordHead {
-    static constexpr int kInputs = 2;
     std::string FileName;   // full path; empty until a file is chosen
     std::string FileTitle;  // the file's name without its folder, as the panel shows it
-    InputTable<kInputs> In;
+    InputTable<2> In;
 
     template <class IO>
     void visit(IO& io) {
@@ -49,6 +48,10 @@ void forEachSysExMessage(std::span<const std::uint8_t> bytes, F&& f) {
 class SysExFileInstance final : public SysExPortInstance<SysExFileRecord> {
 public:
     enum Input { kStrobe, kSafety };
+    static constexpr InputDecl kInputs[] = {
+        {kStrobe, "Strb", " Strobe", "Strobe: 0 to NZ sends SysEx file data", 0},
+        {kSafety, "Safe", " Safety", "Must be NZ for module to function", 1},
+    };
     // Larger files, and anything but a regular file, are not read.
     static constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 

@@ -15,11 +15,11 @@ namespace veltmark {
 template <class R>
 class SysExPortInstance : public Instance<R> {
 public:
-    static constexpr int kInputs = R::kInputs;
+    static constexpr int kInputCount = decltype(R::In)::kInputCount;
 
     using Instance<R>::Instance;
 
-    std::array<InputLink, kInputs> In;
+    std::array<InputLink, kInputCount> In;
     // A Strobe that is non-zero from the start does not send until it has been 0.
     ClockEdge Strobe{true};
 
@@ -35,12 +35,12 @@ public:
     // Recalls the connections; the strobe and the port stay.
     void PatchChange() override {
         R& r = this->rec();
-        for (int k = 0; k < kInputs; ++k) this->recallInput(In[k], r.In.pos(k, this->snapshot()));
+        for (int k = 0; k < kInputCount; ++k) this->recallInput(In[k], r.In.pos(k, this->snapshot()));
     }
     void PatchStore() override {
         R& r = this->rec();
         const int s = this->snapshot();
-        for (int k = 0; k < kInputs; ++k) this->storeInput(In[k], r.In.name(k, s), r.In.pos(k, s));
+        for (int k = 0; k < kInputCount; ++k) this->storeInput(In[k], r.In.name(k, s), r.In.pos(k, s));
     }
 
 protected:

@@ -3,8 +3,10 @@
 #include <QRect>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include "engine/ChannelSlot.h"
+#include "engine/Inputs.h"
 #include "gui/PanelOf.h"
 #include "gui/PanelStyle.h"
 
@@ -40,6 +42,13 @@ constexpr QRect linePlace(int row) { return PanelStyle::twips(60, rowTop(row), k
 constexpr QRect lineBesideEnablePlace(int row) { return PanelStyle::twips(60, rowTop(row), kWidth - 390, kRowHeight); }
 }  // namespace MidiLayout
 
+// The rows a type's declared inputs take, the last one's included.
+constexpr int inputRows(std::span<const InputDecl> inputs) {
+    int rows = 0;
+    for (const InputDecl& in : inputs) rows = in.row + 1 > rows ? in.row + 1 : rows;
+    return rows;
+}
+
 // What the MIDI panels show in words.
 namespace MidiCaptions {
 // A note by name and octave: note 64 is "En : 5".
@@ -67,10 +76,12 @@ public:
     QPushButton* channelButton() const { return bChan_; }
 
 protected:
-    // An input in `row`, with its label on the left; `connectLabel` completes the connect window's caption.
-    void addInputRow(int row, const QString& label, const QString& connectLabel, const QString& tip) {
-        if (!label.isEmpty()) this->addLabel(label, MidiLayout::labelPlace(row));
-        this->addInput(connectLabel, tip, MidiLayout::inputPlace(row));
+    // The type's declared inputs, each in its row with its caption on the left.
+    void addInputRows() {
+        for (const InputDecl& in : Inst::kInputs) {
+            if (*in.caption) this->addLabel(QString::fromLatin1(in.caption), MidiLayout::labelPlace(in.row));
+            this->addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip), MidiLayout::inputPlace(in.row));
+        }
     }
 
     void addChannelButton(const QString& tip = QStringLiteral("Change MIDI Out Channel & Port")) {

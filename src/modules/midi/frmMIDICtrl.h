@@ -9,7 +9,7 @@ class frmMIDICtrl final : public frmMIDIValueOut<MIDICtrlInstance> {
 public:
     frmMIDICtrl(Desktop& desktop, TypeId type, int index)
         : frmMIDIValueOut(desktop, type, index,
-                          {QStringLiteral("Value"), QStringLiteral("Ctrl"), QStringLiteral("Control number to send")}) {}
+                          {QStringLiteral("Ctrl"), QStringLiteral("Control number to send")}) {}
 };
 
 }  // namespace veltmark

@@ -3,8 +3,6 @@
 namespace veltmark {
 
 frmMIDIKey::frmMIDIKey(Desktop& desktop, TypeId type, int index)
-    : frmKeyNotes(desktop, type, index, {QStringLiteral(" Input"), QStringLiteral(" Input"), QStringLiteral(" Input"),
-                                         QStringLiteral(" Input")},
-                  0) {}
+    : frmKeyNotes(desktop, type, index) {}
 
 }  // namespace veltmark

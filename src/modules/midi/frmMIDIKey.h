@@ -10,14 +10,13 @@
 namespace veltmark {
 
 // The face of Key Out's notes, which MIDI Voice shares: the Clock/Legato switch beside the Clock input,
-// the Note, Transpose and Velocity inputs, and a row with the note lamp and the number and name of the
-// last note played. The face takes the first four input rows; the note row follows the `extraRows` input
-// rows that the family adds after them.
+// the Note, Transpose and Velocity inputs and the type's further inputs, then a row with the note lamp and
+// the number and name of the last note played.
 template <class Inst>
 class frmKeyNotes : public frmMIDIBase<Inst> {
 public:
-    frmKeyNotes(Desktop& desktop, TypeId type, int index, const std::array<QString, 4>& connectLabels, int extraRows)
-        : frmMIDIBase<Inst>(desktop, type, index), noteRow_(4 + extraRows) {
+    frmKeyNotes(Desktop& desktop, TypeId type, int index)
+        : frmMIDIBase<Inst>(desktop, type, index), noteRow_(inputRows(Inst::kInputs)) {
         using PanelStyle::twips;
         const int top = MidiLayout::rowTop(noteRow_);
         this->setPanelSize(MidiLayout::kWidth, MidiLayout::height(noteRow_ + 1));
@@ -27,15 +26,7 @@ public:
             QStringLiteral("Clock/Legato: click in to ignore clock and send new note when note input changes; "
                            "click out to enable clock"),
             MidiLayout::labelPlace(0), [](Inst& inst, bool in) { inst.setLegato(in); });
-        this->addInputRow(0, QString(), connectLabels[0],
-                          QStringLiteral("Clock: NZ part of gate is note-on duration.  Must cycle between 0 and NZ "
-                                         "to send Note"));
-        this->addInputRow(1, QStringLiteral("Note"), connectLabels[1], QStringLiteral("Note value to send"));
-        this->addInputRow(2, QStringLiteral("Transp"), connectLabels[2],
-                          QStringLiteral("Transpose: added to note value;  Set to 127 to inhibit note-off messages "
-                                         "(not added to note)"));
-        this->addInputRow(3, QStringLiteral("Velo"), connectLabels[3],
-                          QStringLiteral("Velocity part of MIDI Note message; usually sets note loudness"));
+        this->addInputRows();
         lamp_->setGeometry(twips(60, top + 45, 120, 120));
         number_->setGeometry(twips(240, top, 360, MidiLayout::kRowHeight));
         number_->setToolTip(QStringLiteral("Midi note value sent"));

@@ -8,7 +8,7 @@ namespace veltmark {
 class frmMIDIPBend final : public frmMIDIValueOut<MIDIPBendInstance> {
 public:
     frmMIDIPBend(Desktop& desktop, TypeId type, int index)
-        : frmMIDIValueOut(desktop, type, index, {QStringLiteral("Bend"), {}, {}}) {}
+        : frmMIDIValueOut(desktop, type, index, {}) {}
 };
 
 }  // namespace veltmark

@@ -9,7 +9,7 @@ class frmMIDIPoly final : public frmMIDIValueOut<MIDIPolyInstance> {
 public:
     frmMIDIPoly(Desktop& desktop, TypeId type, int index)
         : frmMIDIValueOut(desktop, type, index,
-                          {QStringLiteral("Press"), QStringLiteral("Key"), QStringLiteral("Key number to send")}) {}
+                          {QStringLiteral("Key"), QStringLiteral("Key number to send")}) {}
 };
 
 }  // namespace veltmark

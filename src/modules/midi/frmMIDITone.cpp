@@ -3,8 +3,7 @@
 namespace veltmark {
 namespace {
 
-constexpr int kInputRows = 9;
-constexpr int kInfoRow = kInputRows;
+constexpr int kInfoRow = inputRows(MIDIToneInstance::kInputs);
 
 }  // namespace
 
@@ -18,17 +17,7 @@ frmMIDITone::frmMIDITone(Desktop& desktop, TypeId type, int index) : frmMIDIBase
                       MidiLayout::labelPlace(0), [](MIDIToneInstance& inst, bool in) { inst.setLegato(in); });
     strip_ = addSwitch(QStringLiteral("Note"), QStringLiteral("Click in to strip octaves from Note input"),
                        MidiLayout::labelPlace(1), [](MIDIToneInstance& inst, bool in) { inst.setStripOctaves(in); });
-    addInputRow(0, QString(), QStringLiteral(" Clock "),
-                QStringLiteral("Clock: NZ part of gate is note-on duration.  Must cycle between 0 and NZ to send Note"));
-    addInputRow(1, QString(), QStringLiteral(" Note "), QStringLiteral("Note value to send"));
-    addInputRow(2, QStringLiteral("Root"), QStringLiteral(" Transp "), QStringLiteral("Set root (0 - max scale step)"));
-    addInputRow(3, QStringLiteral("Velo"), QStringLiteral(" Velocity "),
-                QStringLiteral("Velocity part of MIDI Note message; usually sets note loudness"));
-    addInputRow(4, QStringLiteral("Pan"), QStringLiteral(" Pan "), QStringLiteral("CC#10: Pan"));
-    addInputRow(5, QStringLiteral("MdWh"), QStringLiteral(" ModWhl "), QStringLiteral("CC#1: Modulation Wheel"));
-    addInputRow(6, QStringLiteral("Prog"), QStringLiteral(" ProgChg "), QStringLiteral("Program Change"));
-    addInputRow(7, QStringLiteral("TTable"), QStringLiteral(" Tuning Table "), QStringLiteral("Select Tuning Table 0-127"));
-    addInputRow(8, QStringLiteral("Octv"), QStringLiteral(" Octave "), QStringLiteral("Set Octave (0-9)"));
+    addInputRows();
 
     const int top = MidiLayout::rowTop(kInfoRow);
     lamp_ = new Led(this);

@@ -8,7 +8,6 @@ namespace veltmark {
 // The face of the one-value MIDI outputs: the input, the channel button and the enable switch, and for a
 // member with a number (controller or key) the box where it is typed.
 struct ValueOutFace {
-    QString inputLabel;
     QString numberLabel;  // empty: the member has no number
     QString numberTip;
 };
@@ -22,7 +21,7 @@ public:
         constexpr int kEnableRow = 1;
         this->setPanelSize(MidiLayout::kWidth, MidiLayout::height(kEnableRow + 1));
         this->addChannelButton();
-        this->addInputRow(0, face.inputLabel, QStringLiteral(" Input"), QStringLiteral("Value to send"));
+        this->addInputRows();
         if constexpr (Inst::kNumbered) {
             this->addLabel(face.numberLabel, MidiLayout::labelPlace(kEnableRow));
             number_ = new ValueBox(this, ValueBox::Mode::Setting);

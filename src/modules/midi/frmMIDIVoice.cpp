@@ -3,12 +3,7 @@
 namespace veltmark {
 
 frmMIDIVoice::frmMIDIVoice(Desktop& desktop, TypeId type, int index)
-    : frmKeyNotes(desktop, type, index, {QStringLiteral(" Clock "), QStringLiteral(" Note "), QStringLiteral(" Transp "),
-                                         QStringLiteral(" Velocity ")},
-                  3) {
-    addInputRow(4, QStringLiteral("Pan"), QStringLiteral(" Pan "), QStringLiteral("CC#10: Pan"));
-    addInputRow(5, QStringLiteral("MdWh"), QStringLiteral(" ModWhl "), QStringLiteral("CC#1: Modulation Wheel"));
-    addInputRow(6, QStringLiteral("Prog"), QStringLiteral(" ProgChg "), QStringLiteral("Program Change"));
+    : frmKeyNotes(desktop, type, index) {
     // The program's line goes under the note row.
     setPanelSize(MidiLayout::kWidth, MidiLayout::height(noteRow() + 2));
     program_ = addLabel(QString(), MidiLayout::linePlace(noteRow() + 1), Qt::AlignLeft | Qt::AlignVCenter);

@@ -23,9 +23,7 @@ QString shownName(const std::string& name) {
 frmSysEx::frmSysEx(Desktop& desktop, TypeId type, int index) : frmSysExBase(desktop, type, index) {
     using PanelStyle::twips;
     setPanelSize(MidiLayout::kWidth, MidiLayout::height(kFillRow + 1));
-    addInputRow(0, QStringLiteral("Strb"), QStringLiteral(" Strobe"), QStringLiteral("Strobe: 0 to NZ sends SysEx data"));
-    addInputRow(1, QStringLiteral("Table"), QStringLiteral(" SysEx Table"), QStringLiteral("Select Table Number"));
-    addInputRow(2, QStringLiteral("Len"), QStringLiteral(" Length"), QStringLiteral("Length of SysEX data to send"));
+    addInputRows();
 
     cmdTable_ = new QPushButton(QStringLiteral("0"), this);
     cmdTable_->setGeometry(MidiLayout::labelPlace(kTableRow));

@@ -27,8 +27,7 @@ QString statusText(const SysExFileInstance& inst) {
 frmSysExFile::frmSysExFile(Desktop& desktop, TypeId type, int index) : frmSysExBase(desktop, type, index) {
     using PanelStyle::twips;
     setPanelSize(MidiLayout::kWidth, MidiLayout::height(kStatusRow + 1));
-    addInputRow(0, QStringLiteral("Strb"), QStringLiteral(" Strobe"), QStringLiteral("Strobe: 0 to NZ sends SysEx file data"));
-    addInputRow(1, QStringLiteral("Safe"), QStringLiteral(" Safety"), QStringLiteral("Must be NZ for module to function"));
+    addInputRows();
 
     cmdGet_ = new QPushButton(QStringLiteral("Get"), this);
     cmdGet_->setGeometry(MidiLayout::labelPlace(kFileRow));

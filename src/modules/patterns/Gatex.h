@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/Engine.h"
 #include "engine/ModuleType.h"
+#include "modules/TypeList.h"
 #include "modules/steps/UpdateSeq.h"
 
 namespace veltmark {
@@ -37,8 +39,12 @@ class GatexInstance final : public Instance<GatexRecord> {
 public:
     using Instance::Instance;
 
-    static constexpr int kStageInput = 0;
-    static constexpr int kPatternInput = 1;
+    enum Input { kStageInput, kPatternInput };
+    // Both tips name the widest range, on every member.
+    static constexpr InputDecl kInputs[] = {
+        {kStageInput, "", " Stage", "Stage 0-31", 0},
+        {kPatternInput, "", " Pattern", "Pattern 0-127", 0},
+    };
 
     std::array<InputLink, 2> In;
     std::int16_t CurPattern = 0;  // the pattern on show, whose steps the panel's check boxes edit
@@ -70,13 +76,86 @@ public:
     void fetchPreviousPattern();
 };
 
-extern template class GatexInstance<8>;
-extern template class GatexInstance<16>;
-extern template class GatexInstance<32>;
+// Bit k of a pattern word: stage k's step.
+inline bool patternBit(std::int32_t word, int k) { return (static_cast<std::uint32_t>(word) >> k) & 1u; }
 
-// The members differ in their stage count only.
-using Gatex08 = ModuleType<GatexInstance<8>>;
-using Gatex16 = ModuleType<GatexInstance<16>>;
-using Gatex32 = ModuleType<GatexInstance<32>>;
+template <int N>
+void GatexInstance<N>::RefreshPanel() {
+    CurPattern = static_cast<std::int16_t>(read(In[kPatternInput]) & 127);
+    CurStage = static_cast<std::int16_t>(read(In[kStageInput]) & (N - 1));
+    SendGate();
+}
+
+template <int N>
+void GatexInstance<N>::SendGate() {
+    const bool on = stepOn(CurStage);
+    if (on == LastOut) return;
+    LastOut = on;
+    writeOutput(on ? 127 : 0);
+}
+
+template <int N>
+void GatexInstance<N>::PatchChange() {
+    GatexRecord& r = rec();
+    const int s = snapshot();
+    for (int k = 0; k < 2; ++k) recallInput(In[k], r.In.pos(k, s));
+    RefreshPanel();
+}
+
+template <int N>
+void GatexInstance<N>::PatchStore() {
+    GatexRecord& r = rec();
+    const int s = snapshot();
+    for (int k = 0; k < 2; ++k) storeInput(In[k], r.In.name(k, s), r.In.pos(k, s));
+}
+
+template <int N>
+bool GatexInstance<N>::stepOn(int stage) const {
+    return stage >= 0 && stage < N && patternBit(rec().Patterns[CurPattern], stage);
+}
+
+template <int N>
+void GatexInstance<N>::setStep(int stage, bool on) {
+    if (stage < 0 || stage >= N) return;
+    auto word = static_cast<std::uint32_t>(rec().Patterns[CurPattern]);
+    const std::uint32_t bit = 1u << stage;
+    word = on ? word | bit : word & ~bit;
+    rec().Patterns[CurPattern] = static_cast<std::int32_t>(word);
+    SendGate();
+}
+
+template <int N>
+void GatexInstance<N>::pressCopyButton(int shift) {
+    switch (shift) {
+    case 0: copyPatterns(); break;
+    case 1: pastePatterns(); break;
+    case 2: fetchPreviousPattern(); break;
+    default: break;
+    }
+}
+
+template <int N>
+void GatexInstance<N>::copyPatterns() {
+    engine_.updateSeq.PatternClipboard = rec().Patterns;
+}
+
+template <int N>
+void GatexInstance<N>::pastePatterns() {
+    rec().Patterns = engine_.updateSeq.PatternClipboard;
+    RefreshPanel();
+}
+
+template <int N>
+void GatexInstance<N>::fetchPreviousPattern() {
+    std::array<std::int32_t, kPatterns>& patterns = rec().Patterns;
+    patterns[CurPattern] = patterns[(CurPattern + kPatterns - 1) % kPatterns];
+    RefreshPanel();
+}
+
+template <int N>
+using Gatex = ModuleType<GatexInstance<N>>;
+
+// The pattern sequencers, one type per stage count; the catalogs and the preview take them from here.
+inline constexpr SizedType kGatexSizes[] = {{TypeId::Gatex08, 8}, {TypeId::Gatex16, 16}, {TypeId::Gatex32, 32}};
 
 }  // namespace veltmark

@@ -83,7 +83,7 @@ TEST_F(CounterTest, AClockGateCountedIntoAStepSequencerPlaysEvenSteps) {
     connectConstant(clock, ClockInstance::kPercentOn, 50);
     connect(counter, CounterInstance::kClock, "Clock-1");
     connectConstant(counter, CounterInstance::kLimit, 15);
-    auto& step = make<Step16>(TypeId::Step16);
+    auto& step = make<Step<16>>(TypeId::Step16);
     for (int k = 0; k < 16; ++k) step.setStageValue(k, std::to_string(60 + k));
     connect(step, 0, "Countr-1");
 

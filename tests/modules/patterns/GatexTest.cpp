@@ -23,8 +23,8 @@ struct GatexTest : test::ModuleFixture {
 };
 
 TEST_F(GatexTest, TheStageIsMaskedToTheStageCountAndThePatternReachesAll128) {
-    auto& p08 = makePattern<Gatex08>(TypeId::Gatex08);
-    auto& p16 = makePattern<Gatex16>(TypeId::Gatex16);
+    auto& p08 = makePattern<Gatex<8>>(TypeId::Gatex08);
+    auto& p16 = makePattern<Gatex<16>>(TypeId::Gatex16);
     drivePattern(200);
     drive(9);
     lists.ClockTick();
@@ -37,11 +37,11 @@ TEST_F(GatexTest, TheStageIsMaskedToTheStageCountAndThePatternReachesAll128) {
     lists.ClockTick();
     EXPECT_EQ(p08.output(), 127);
     EXPECT_EQ(p16.output(), 0);
-    EXPECT_EQ(type<Gatex16>(TypeId::Gatex16).Recs[0].Patterns[72], 0b10);
+    EXPECT_EQ(type<Gatex<16>>(TypeId::Gatex16).Recs[0].Patterns[72], 0b10);
 }
 
 TEST_F(GatexTest, TheGateIs127WhileTheCurrentStepIsOnAnd0WhileItIsOff) {
-    auto& gatex = makePattern<Gatex16>(TypeId::Gatex16);
+    auto& gatex = makePattern<Gatex<16>>(TypeId::Gatex16);
     gatex.setStep(0, true);
     gatex.setStep(2, true);
     gatex.setStep(5, true);
@@ -58,7 +58,7 @@ TEST_F(GatexTest, TheGateIs127WhileTheCurrentStepIsOnAnd0WhileItIsOff) {
 }
 
 TEST_F(GatexTest, APatternChangeWithAnEqualStepWritesNothing) {
-    auto& gatex = makePattern<Gatex08>(TypeId::Gatex08);
+    auto& gatex = makePattern<Gatex<8>>(TypeId::Gatex08);
     for (std::uint8_t p : {0, 1}) {
         drivePattern(p);
         lists.ClockTick();
@@ -77,8 +77,8 @@ TEST_F(GatexTest, APatternChangeWithAnEqualStepWritesNothing) {
 }
 
 TEST_F(GatexTest, ADisabledInstanceFollowsNoInputButItsStepsStillSetTheGate) {
-    Gatex16& t = type<Gatex16>(TypeId::Gatex16);
-    auto& gatex = makePattern<Gatex16>(TypeId::Gatex16);
+    Gatex<16>& t = type<Gatex<16>>(TypeId::Gatex16);
+    auto& gatex = makePattern<Gatex<16>>(TypeId::Gatex16);
     t.SetEnabled(0, false);
     gatex.setStep(0, true);
     EXPECT_EQ(gatex.output(), 127);
@@ -92,24 +92,24 @@ TEST_F(GatexTest, ADisabledInstanceFollowsNoInputButItsStepsStillSetTheGate) {
 }
 
 TEST_F(GatexTest, CopyAndPasteCarryWholeWordsOfAll128PatternsBetweenMembers) {
-    auto& p32 = makePattern<Gatex32>(TypeId::Gatex32);
-    auto& p08 = makePattern<Gatex08>(TypeId::Gatex08);
-    auto& from = type<Gatex32>(TypeId::Gatex32).Recs[0].Patterns;
+    auto& p32 = makePattern<Gatex<32>>(TypeId::Gatex32);
+    auto& p08 = makePattern<Gatex<8>>(TypeId::Gatex08);
+    auto& from = type<Gatex<32>>(TypeId::Gatex32).Recs[0].Patterns;
     from[0] = 1;
     from[3] = static_cast<std::int32_t>(0x80000100u);
     from[127] = 0x7F;
     p32.pressCopyButton(0);
     from[3] = 0;  // a later edit does not reach the clipboard
     p08.pressCopyButton(1);
-    const auto& to = type<Gatex08>(TypeId::Gatex08).Recs[0].Patterns;
+    const auto& to = type<Gatex<8>>(TypeId::Gatex08).Recs[0].Patterns;
     EXPECT_EQ(to[3], static_cast<std::int32_t>(0x80000100u));
     EXPECT_EQ(to[127], 0x7F);
     EXPECT_EQ(p08.output(), 127);  // pasting shows the pasted pattern at once
 }
 
 TEST_F(GatexTest, FetchTakesThePreviousPatternAndPattern0TakesPattern127) {
-    auto& gatex = makePattern<Gatex16>(TypeId::Gatex16);
-    auto& patterns = type<Gatex16>(TypeId::Gatex16).Recs[0].Patterns;
+    auto& gatex = makePattern<Gatex<16>>(TypeId::Gatex16);
+    auto& patterns = type<Gatex<16>>(TypeId::Gatex16).Recs[0].Patterns;
     patterns[127] = 0b1;
     patterns[9] = 0b110;
     gatex.pressCopyButton(2);
@@ -122,8 +122,8 @@ TEST_F(GatexTest, FetchTakesThePreviousPatternAndPattern0TakesPattern127) {
 }
 
 TEST_F(GatexTest, ACopyButtonPressWithAltOrTwoModifiersDoesNothing) {
-    auto& gatex = makePattern<Gatex08>(TypeId::Gatex08);
-    auto& patterns = type<Gatex08>(TypeId::Gatex08).Recs[0].Patterns;
+    auto& gatex = makePattern<Gatex<8>>(TypeId::Gatex08);
+    auto& patterns = type<Gatex<8>>(TypeId::Gatex08).Recs[0].Patterns;
     patterns[127] = 5;
     engine.updateSeq.PatternClipboard[0] = 9;
     for (int shift : {3, 4, 5, 6, 7}) gatex.pressCopyButton(shift);
@@ -133,7 +133,7 @@ TEST_F(GatexTest, ACopyButtonPressWithAltOrTwoModifiersDoesNothing) {
 }
 
 TEST_F(GatexTest, RecallingASnapshotChangesTheConnectionsButNotThePatterns) {
-    auto& gatex = makePattern<Gatex08>(TypeId::Gatex08);
+    auto& gatex = makePattern<Gatex<8>>(TypeId::Gatex08);
     engine.timers.SnapshotCount = 2;
     lists.PatchStoreAll();
     engine.timers.CurrentSnapshot = 1;
@@ -148,16 +148,16 @@ TEST_F(GatexTest, RecallingASnapshotChangesTheConnectionsButNotThePatterns) {
     lists.PatchChangeAll();
     EXPECT_EQ(gatex.CurStage, 0);
     EXPECT_EQ(gatex.output(), 0);
-    EXPECT_EQ(type<Gatex08>(TypeId::Gatex08).Recs[0].Patterns[0], 0x80);
-    EXPECT_EQ(type<Gatex08>(TypeId::Gatex08).Recs[0].In.name(1, 0), "Val-2");
+    EXPECT_EQ(type<Gatex<8>>(TypeId::Gatex08).Recs[0].Patterns[0], 0x80);
+    EXPECT_EQ(type<Gatex<8>>(TypeId::Gatex08).Recs[0].In.name(1, 0), "Val-2");
 }
 
 TEST_F(GatexTest, AnInstanceInAReusedSlotStartsFromAKnownOutput) {
-    Gatex16& t = type<Gatex16>(TypeId::Gatex16);
-    makePattern<Gatex16>(TypeId::Gatex16);
+    Gatex<16>& t = type<Gatex<16>>(TypeId::Gatex16);
+    makePattern<Gatex<16>>(TypeId::Gatex16);
     t.Unload(0);
     bus(typeInfo(TypeId::Gatex16).busAddress(0)) = 127;  // left there by another writer
-    auto& gatex = makePattern<Gatex16>(TypeId::Gatex16);
+    auto& gatex = makePattern<Gatex<16>>(TypeId::Gatex16);
     ASSERT_EQ(gatex.mID, 0);
     lists.ClockTick();
     EXPECT_EQ(gatex.output(), 0);
@@ -181,7 +181,7 @@ TEST_F(GatexTest, ARecordLaysOutPatternsBeforeSourcesAndKeepsWhatTheProgramDoesN
     EXPECT_EQ(w.out[532 + 513 + 512], 0x77);          // the reserved bytes last
 
     // A loaded record, with bits above the member's stages and reserved bytes set, is saved back unchanged.
-    Gatex08& t = type<Gatex08>(TypeId::Gatex08);
+    Gatex<8>& t = type<Gatex<8>>(TypeId::Gatex08);
     t.Recs.assign(2, {});
     GatexRecord& r = t.Recs[0];
     r.InUse = -1;

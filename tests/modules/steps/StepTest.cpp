@@ -30,17 +30,17 @@ struct StepTest : test::ModuleFixture {
 };
 
 TEST_F(StepTest, TheInputModuloTheStageCountPicksTheStage) {
-    expectInput127Plays<Step2>(TypeId::Step2, 1);
-    expectInput127Plays<Step4>(TypeId::Step4, 3);
-    expectInput127Plays<Step8>(TypeId::Step8, 7);
-    expectInput127Plays<Step12>(TypeId::Step12, 7);
-    expectInput127Plays<Step16>(TypeId::Step16, 15);
-    expectInput127Plays<Step24>(TypeId::Step24, 7);
-    expectInput127Plays<Step32>(TypeId::Step32, 31);
+    expectInput127Plays<Step<2>>(TypeId::Step2, 1);
+    expectInput127Plays<Step<4>>(TypeId::Step4, 3);
+    expectInput127Plays<Step<8>>(TypeId::Step8, 7);
+    expectInput127Plays<Step<12>>(TypeId::Step12, 7);
+    expectInput127Plays<Step<16>>(TypeId::Step16, 15);
+    expectInput127Plays<Step<24>>(TypeId::Step24, 7);
+    expectInput127Plays<Step<32>>(TypeId::Step32, 31);
 }
 
 TEST_F(StepTest, AHandPickedStageHoldsUntilTheInputMovesToAnotherStage) {
-    auto& step = makeStep<Step16>(TypeId::Step16);
+    auto& step = makeStep<Step<16>>(TypeId::Step16);
     drive(3);
     lists.ClockTick();
     ASSERT_EQ(step.CurStage, 3);
@@ -64,7 +64,7 @@ TEST_F(StepTest, AHandPickedStageHoldsUntilTheInputMovesToAnotherStage) {
 }
 
 TEST_F(StepTest, AnUnchangedStageWritesNothing) {
-    auto& step = makeStep<Step8>(TypeId::Step8);
+    auto& step = makeStep<Step<8>>(TypeId::Step8);
     drive(2);
     lists.ClockTick();
     bus(step.busAddress()) = 1;
@@ -74,7 +74,7 @@ TEST_F(StepTest, AnUnchangedStageWritesNothing) {
 }
 
 TEST_F(StepTest, TypedTextBecomesAClampedValueAndAnythingElseZero) {
-    auto& step = makeStep<Step4>(TypeId::Step4);
+    auto& step = makeStep<Step<4>>(TypeId::Step4);
     const struct {
         const char* text;
         int value;
@@ -88,7 +88,7 @@ TEST_F(StepTest, TypedTextBecomesAClampedValueAndAnythingElseZero) {
 }
 
 TEST_F(StepTest, EditsReachTheBusOnlyThroughTheCurrentStage) {
-    auto& step = makeStep<Step4>(TypeId::Step4);
+    auto& step = makeStep<Step<4>>(TypeId::Step4);
     step.setStageValue(3, "90");
     step.setStageValue(9, "90");  // no such stage
     EXPECT_EQ(step.output(), 64);
@@ -100,8 +100,8 @@ TEST_F(StepTest, EditsReachTheBusOnlyThroughTheCurrentStage) {
 }
 
 TEST_F(StepTest, RecallingASnapshotChangesValuesAndConnectionButNotTheStage) {
-    auto& step = makeStep<Step8>(TypeId::Step8);
-    Step8& t = type<Step8>(TypeId::Step8);
+    auto& step = makeStep<Step<8>>(TypeId::Step8);
+    Step<8>& t = type<Step<8>>(TypeId::Step8);
     engine.timers.SnapshotCount = 2;
     lists.PatchStoreAll();
     engine.timers.CurrentSnapshot = 1;
@@ -124,8 +124,8 @@ TEST_F(StepTest, RecallingASnapshotChangesValuesAndConnectionButNotTheStage) {
 }
 
 TEST_F(StepTest, AStoredValueAbove127FromADamagedFileReachesTheBusAs127) {
-    auto& step = makeStep<Step8>(TypeId::Step8);
-    Step8& t = type<Step8>(TypeId::Step8);
+    auto& step = makeStep<Step<8>>(TypeId::Step8);
+    Step<8>& t = type<Step<8>>(TypeId::Step8);
     engine.timers.SnapshotCount = 1;
     lists.PatchStoreAll();
     t.Recs[0].value(step.CurStage, 0) = 200;
@@ -134,9 +134,9 @@ TEST_F(StepTest, AStoredValueAbove127FromADamagedFileReachesTheBusAs127) {
 }
 
 TEST_F(StepTest, ASavedPatchReloadsOnlyTheLiveInstancesWithTheirValues) {
-    Step16& t = type<Step16>(TypeId::Step16);
+    Step<16>& t = type<Step<16>>(TypeId::Step16);
     engine.timers.SnapshotCount = 1;
-    for (int i = 0; i < 3; ++i) makeStep<Step16>(TypeId::Step16).setStageValue(0, std::to_string(10 + i));
+    for (int i = 0; i < 3; ++i) makeStep<Step<16>>(TypeId::Step16).setStageValue(0, std::to_string(10 + i));
     t.at(2)->Top = 900;
     lists.PatchStoreAll();
     t.Unload(1);

@@ -24,8 +24,8 @@ struct FillTest : test::ModuleFixture {
 
 TEST_F(FillTest, TheOpenerHandsOverItsOwnValuesAndTakesBackEveryEditLive) {
     seq.FillBuffer.fill(99);
-    makeStep<Step4>(TypeId::Step4, 1);
-    auto& step = makeStep<Step4>(TypeId::Step4, 7);
+    makeStep<Step<4>>(TypeId::Step4, 1);
+    auto& step = makeStep<Step<4>>(TypeId::Step4, 7);
     step.pickStage(2);
     step.openFill();
     EXPECT_TRUE(pending(TypeId::Step4));
@@ -39,7 +39,7 @@ TEST_F(FillTest, TheOpenerHandsOverItsOwnValuesAndTakesBackEveryEditLive) {
     seq.ReturnFillValues();
     EXPECT_EQ(step.StageValues[2], 50);
     EXPECT_EQ(step.output(), 50);  // heard at once
-    EXPECT_EQ(type<Step4>(TypeId::Step4).at(0)->StageValues[2], 1);
+    EXPECT_EQ(type<Step<4>>(TypeId::Step4).at(0)->StageValues[2], 1);
 
     step.closeFill();
     EXPECT_FALSE(pending(TypeId::Step4));
@@ -49,7 +49,7 @@ TEST_F(FillTest, TheOpenerHandsOverItsOwnValuesAndTakesBackEveryEditLive) {
 }
 
 TEST_F(FillTest, ValuesFromTheEditorReachTheBusMaskedTo0To127) {
-    auto& step = makeStep<Step2>(TypeId::Step2, 0);
+    auto& step = makeStep<Step<2>>(TypeId::Step2, 0);
     step.openFill();
     seq.FillBuffer[0] = 200;
     seq.ReturnFillValues();
@@ -58,8 +58,8 @@ TEST_F(FillTest, ValuesFromTheEditorReachTheBusMaskedTo0To127) {
 }
 
 TEST_F(FillTest, OnlyTheEarliestPendingTypeThatHasItsOwnerIsServed) {
-    auto& step2 = makeStep<Step2>(TypeId::Step2, 0);
-    auto& step4 = makeStep<Step4>(TypeId::Step4, 0);
+    auto& step2 = makeStep<Step<2>>(TypeId::Step2, 0);
+    auto& step4 = makeStep<Step<4>>(TypeId::Step4, 0);
     step4.openFill();
     step2.openFill();
     seq.FillPending[fillSlot(TypeId::Page08)] = true;  // earlier in the order, but not built: nobody to serve
@@ -70,10 +70,10 @@ TEST_F(FillTest, OnlyTheEarliestPendingTypeThatHasItsOwnerIsServed) {
 }
 
 TEST_F(FillTest, ClearingThePatchEndsTheHandOverSoANewInstanceInTheOwnersSlotGetsNothing) {
-    makeStep<Step16>(TypeId::Step16, 5).openFill();
+    makeStep<Step<16>>(TypeId::Step16, 5).openFill();
     lists.ClearPatch();
     EXPECT_FALSE(pending(TypeId::Step16));
-    auto& fresh = makeStep<Step16>(TypeId::Step16, 5);
+    auto& fresh = makeStep<Step<16>>(TypeId::Step16, 5);
     ASSERT_EQ(fresh.mID, 0);
     seq.FillBuffer.fill(9);
     seq.ReturnFillValues();
@@ -81,9 +81,9 @@ TEST_F(FillTest, ClearingThePatchEndsTheHandOverSoANewInstanceInTheOwnersSlotGet
 }
 
 TEST_F(FillTest, AnOwnerThatNoLongerExistsIsSkipped) {
-    auto& first = makeStep<Step16>(TypeId::Step16, 5);
-    makeStep<Step16>(TypeId::Step16, 5).openFill();
-    type<Step16>(TypeId::Step16).Unload(1);
+    auto& first = makeStep<Step<16>>(TypeId::Step16, 5);
+    makeStep<Step<16>>(TypeId::Step16, 5).openFill();
+    type<Step<16>>(TypeId::Step16).Unload(1);
     seq.FillBuffer.fill(9);
     seq.ReturnFillValues();
     EXPECT_EQ(first.StageValues[0], 5);
