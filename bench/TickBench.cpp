@@ -18,6 +18,11 @@ void BM_ClockTick(benchmark::State& state) {
         benchmark::DoNotOptimize(engine.modLists.ValueBus.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    // Seconds of CPU time per module update (10n: 10 ns); every instance is updated once per tick.
+    if (state.range(0) > 0)
+        state.counters["per_update"] = benchmark::Counter(
+            static_cast<double>(state.range(0)),
+            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ClockTick)->Arg(0)->Arg(128)->Arg(2000);
 
@@ -57,6 +62,17 @@ BENCHMARK_CAPTURE(BM_MathTick, AddDiv, TypeId::AddDiv);
 BENCHMARK_CAPTURE(BM_MathTick, Minus, TypeId::Minus);
 BENCHMARK_CAPTURE(BM_MathTick, Carry, TypeId::Carry);
 BENCHMARK_CAPTURE(BM_MathTick, Percent, TypeId::Percent);
+
+// A tick with every module type installed and no instance: what an empty patch costs the clock thread.
+void BM_EmptyTickAllTypes(benchmark::State& state) {
+    Engine engine;
+    installModuleTypes(engine);
+    for (auto _ : state) {
+        engine.modLists.ClockTick();
+        benchmark::DoNotOptimize(engine.modLists.ValueBus.data());
+    }
+}
+BENCHMARK(BM_EmptyTickAllTypes);
 
 // Creating one instance in a large patch rebuilds the list and relinks every stored connection.
 void BM_CreateInLargePatch(benchmark::State& state) {

@@ -43,6 +43,7 @@ void Engine::installType(std::unique_ptr<ModuleTypeProcs> type) {
     const int id = static_cast<int>(type->info().id);
     types_[id] = std::move(type);
     rebuildOrders();
+    modLists.RunListsChanged();
 }
 
 void Engine::rebuildOrders() {

@@ -17,7 +17,7 @@ const auto kNameOrder = [](std::string_view a, std::string_view b) { return wind
 }  // namespace
 
 ModLists::ModLists(Engine& engine)
-    : ModNames(kModuleNumbers), ModCode(kModuleNumbers), engine_(engine) {}
+    : ModNames(kModuleNumbers), ModCode(kModuleNumbers), engine_(engine), tick_(kTypeCount + 1) {}
 
 void ModLists::ResetModuleTable() {
     std::fill(ModNames.begin(), ModNames.end(), std::string());

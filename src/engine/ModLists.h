@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ModuleTypeProcs.h"
+
 namespace veltmark {
 
 class Engine;
@@ -76,9 +78,22 @@ public:
     void ClockTick();
     void MidiInTick();
     void PhaseUpdate(std::int16_t pass);
+    // A type's run lists changed, or a type was installed: the tick takes its type lists afresh.
+    void RunListsChanged() { tickOrdersStale_ = true; }
 
 private:
+    // Of each order the tick walks, only the types with instances to update in it, so that an installed
+    // type without instances costs the tick nothing. Sized for every type once, so a refresh never allocates.
+    struct TickOrders {
+        explicit TickOrders(std::size_t types);
+        std::vector<ModuleTypeProcs*> sources, displays, outputs, midiInputs, midiOutputs;
+        std::array<std::vector<ModuleTypeProcs*>, ModuleTypeProcs::kPasses> passes;
+    };
+    void refreshTickOrders();
+
     Engine& engine_;
+    TickOrders tick_;
+    bool tickOrdersStale_ = true;
     bool batchingNames_ = false;
     bool batchedNames_ = false;
 };

@@ -6,6 +6,7 @@ namespace veltmark {
 
 ModuleInstance::ModuleInstance(Engine& engine, const TypeInfo& info, std::int16_t index)
     : mID(index), engine_(engine), info_(info), bus_(engine.modLists.ValueBus.data()),
+      out_(info.hasValueSource() ? bus_ + info.busAddress(index) : &noOutput_),
       serial_(engine.nextInstanceSerial()) {}
 
 void ModuleInstance::ResetInputs() {

@@ -73,9 +73,8 @@ protected:
     std::uint8_t read(const InputLink& link) const { return bus_[link.addr]; }
     // Writes this instance's own bus value; returns whether it changed.
     bool writeOutput(std::uint8_t value) {
-        std::uint8_t& out = bus_[busAddress()];
-        if (out == value) return false;
-        out = value;
+        if (*out_ == value) return false;
+        *out_ = value;
         return true;
     }
 
@@ -84,6 +83,9 @@ protected:
     std::uint8_t* const bus_;  // the engine's value bus, read on every update
 
 private:
+    std::uint8_t noOutput_ = 0;  // where a type without a value source writes, so writeOutput needs no test
+    // The instance's own bus byte: its address is fixed by its type and slot, so it is worked out once.
+    std::uint8_t* const out_;
     const std::uint64_t serial_;
 };
 

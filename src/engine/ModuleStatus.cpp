@@ -15,12 +15,9 @@ void applyModuleStatus(Engine& engine, TypeId id, int index, const ModuleStatus&
         type->Unload(static_cast<std::int16_t>(index));
         return;
     }
-    ModuleRecordHead& head = type->head(index);
-    const std::int16_t priority = NibbleMap(status.option);
     const bool enabledChanged = type->SetEnabled(index, status.enabled);
-    if (head.Priority == priority && !enabledChanged) return;
-    head.Priority = priority;
-    engine.utilities.SetModified(true);
+    const bool priorityChanged = type->SetPriority(index, NibbleMap(status.option));
+    if (enabledChanged || priorityChanged) engine.utilities.SetModified(true);
 }
 
 }  // namespace veltmark

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <span>
@@ -141,6 +142,7 @@ public:
         }
         inst.SetSnapshotDefaults();
         storeStartingInputs(r);
+        relist();
     }
 
     void Unload(std::int16_t index) override {
@@ -155,6 +157,7 @@ public:
         }
         Recs[index] = Record{};
         Forms[index].reset();
+        relist();
         engine_.observer().instanceRemoved(info_.id, index);
         if (info_.hasValueSource())
             lists.ResetInputsAll();
@@ -176,15 +179,11 @@ public:
     }
 
     void Update(std::int16_t pass) override {
-        if (!hasInstances_) return;
-        const std::size_t n = Recs.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const Record& r = Recs[i];
-            if (!r.live() || (r.On == 0 && !UpdatesWhileOff<Inst>)) continue;
-            if (pass != kEveryInstance && r.Priority != pass) continue;
-            Forms[i]->UpdateModule();
-        }
+        if (!runs(pass)) return;
+        for (Inst* inst : runs_[pass + 1]) inst->UpdateModule();
     }
+
+    bool Runs(std::int16_t pass) const override { return runs(pass) && !runs_[pass + 1].empty(); }
 
     void RelinkInputs() override {
         if constexpr (WithInputTable<Record>) {
@@ -224,6 +223,7 @@ public:
         Recs.assign(1, Record{});
         Forms.clear();
         Forms.resize(1);
+        relist();
     }
 
     void ShowPage() override {
@@ -258,6 +258,7 @@ public:
                 if (!in.ok()) return false;
             }
             Recs = std::move(recs);
+            relist();
             return true;
         } else {
             return false;
@@ -297,6 +298,7 @@ public:
             }
             engine_.observer().instanceCreated(info_.id, i);
         }
+        relist();
     }
 
     void PostLoad() override {
@@ -338,10 +340,32 @@ public:
         if (Recs[index].On == value) return false;
         if (!on && Forms[index]) Forms[index]->Silence();
         Recs[index].On = value;
+        relist();
+        return true;
+    }
+
+    bool SetPriority(int index, std::int16_t pass) override {
+        if (index < 0 || index >= slotCount() || !Recs[index].live() || Recs[index].Priority == pass) return false;
+        Recs[index].Priority = pass;
+        relist();
         return true;
     }
 
 private:
+    static bool runs(std::int16_t pass) { return pass >= kEveryInstance && pass < kPasses; }
+
+    // Rebuilds the run lists from the records; every change of a slot's InUse, On or Priority ends here.
+    void relist() {
+        for (std::vector<Inst*>& run : runs_) run.clear();
+        for (std::size_t i = 0; i < Recs.size(); ++i) {
+            const Record& r = Recs[i];
+            if (!r.live() || !Forms[i] || (r.On == 0 && !UpdatesWhileOff<Inst>)) continue;
+            runs_[0].push_back(Forms[i].get());
+            if (r.Priority >= 0 && r.Priority < kPasses) runs_[r.Priority + 1].push_back(Forms[i].get());
+        }
+        engine_.modLists.RunListsChanged();
+    }
+
     // A new or loaded instance's inputs read their declared sources until a snapshot recall says otherwise.
     void startInputs(Inst& inst) {
         if constexpr (DeclaresInputs<Inst>) {
@@ -389,6 +413,9 @@ private:
     Engine& engine_;
     const TypeInfo& info_;
     bool hasInstances_ = false;
+    // What the tick reads instead of the records: at pass + 1 the instances Update(pass) updates, in slot
+    // order; the enabled live ones, and the disabled ones too for a type that updates while off.
+    std::array<std::vector<Inst*>, kPasses + 1> runs_;
 };
 
 }  // namespace veltmark

@@ -22,6 +22,8 @@ public:
     // Update(kEveryInstance) updates every live instance whatever its priority (source, display and
     // output types); Update(pass) only the instances of that priority pass (processing types).
     static constexpr std::int16_t kEveryInstance = -1;
+    // The priority passes are 0..kPasses-1.
+    static constexpr std::int16_t kPasses = 7;
 
     virtual ~ModuleTypeProcs() = default;
 
@@ -37,6 +39,8 @@ public:
     // The lowest free slot, blanked and given a fresh instance, or a new slot at the end; -1 when full.
     virtual std::int16_t AllocIndex() = 0;
     virtual void Update(std::int16_t pass) = 0;
+    // Whether Update(pass) has any instance to update; the tick walks only the types for which it has.
+    virtual bool Runs(std::int16_t pass) const = 0;
     // Looks every stored connection of every snapshot in use up again in the sorted name list.
     virtual void RelinkInputs() = 0;
     virtual void PatchChangeEach() = 0;
@@ -67,6 +71,9 @@ public:
     // road to a change of On for the enable switch, the status dialog and the module map. True when the
     // state changed; marking the patch changed is the caller's business.
     virtual bool SetEnabled(int index, bool on) = 0;
+    // Moves the live instance `index` to priority pass `pass`: the one road to a change of Priority, so
+    // that the tick follows it. True when it changed; marking the patch changed is the caller's business.
+    virtual bool SetPriority(int index, std::int16_t pass) = 0;
 
     // For the windows and the file code: the type's slots and their live state.
     virtual bool HasInstances() const = 0;

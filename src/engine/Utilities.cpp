@@ -9,12 +9,6 @@
 
 namespace veltmark {
 
-std::uint8_t ClampValue(int value) {
-    if (value < 0) return 0;
-    if (value > 127) return 127;
-    return static_cast<std::uint8_t>(value);
-}
-
 std::uint8_t ToValue(std::string_view text) { return ValueOf(text).value_or(0); }
 
 std::optional<std::uint8_t> ValueOf(std::string_view text) {

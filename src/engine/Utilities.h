@@ -11,8 +11,13 @@ namespace veltmark {
 
 class Engine;
 
-// A byte 0..127 from a 16-bit value: below 0 gives 0, above 127 gives 127.
-std::uint8_t ClampValue(int value);
+// A byte 0..127 from a 16-bit value: below 0 gives 0, above 127 gives 127. Inline: modules call it on
+// every update.
+inline std::uint8_t ClampValue(int value) {
+    if (value < 0) return 0;
+    if (value > 127) return 127;
+    return static_cast<std::uint8_t>(value);
+}
 // A bus value from typed text: a number rounded half to even, then clamped; anything else gives 0.
 std::uint8_t ToValue(std::string_view text);
 // The same for a box that keeps its value when the text is no number: nothing then.

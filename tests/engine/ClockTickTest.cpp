@@ -218,8 +218,8 @@ TEST_F(ClockTickTest, Priorities4And5RunOnlyOnTheirAbsoluteClocks) {
     auto& sums = test::install<test::SumType>(engine, TypeId::Div);
     sums.Create();
     sums.Create();
-    sums.Recs[0].Priority = 4;
-    sums.Recs[1].Priority = 5;
+    sums.SetPriority(0, 4);
+    sums.SetPriority(1, 5);
     clock.StopTimers();
     t.AbsClockA = 10;
     t.AbsClockB = 0;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+
+#include "engine/ModuleStatus.h"
 #include "support/TestTypes.h"
 
 namespace veltmark {
@@ -52,7 +56,7 @@ TEST_F(TickTest, PassesRunInTheOrder1_0_6_2_3) {
     std::string previous = "Val-1";
     for (int i = 0; i < 5; ++i) {
         late.Create();
-        late.Recs[i].Priority = passes[i];
+        late.SetPriority(i, passes[i]);
         late.at(i)->connect(0, pos(previous));
         previous = late.Recs[i].Name;
     }
@@ -63,8 +67,8 @@ TEST_F(TickTest, PassesRunInTheOrder1_0_6_2_3) {
 TEST_F(TickTest, Passes4And5AreLeftToTheAbsoluteClocks) {
     late.Create();
     late.Create();
-    late.Recs[0].Priority = 4;
-    late.Recs[1].Priority = 5;
+    late.SetPriority(0, 4);
+    late.SetPriority(1, 5);
     for (int t = 0; t < 3; ++t) lists.ClockTick();
     EXPECT_EQ(late.at(0)->updates, 0);
     EXPECT_EQ(late.at(1)->updates, 0);
@@ -75,7 +79,7 @@ TEST_F(TickTest, Passes4And5AreLeftToTheAbsoluteClocks) {
 
 TEST_F(TickTest, MidiInputTakesOverPass6OfTheNextTickOnly) {
     late.Create();
-    late.Recs[0].Priority = 6;
+    late.SetPriority(0, 6);
     auto& inst = *late.at(0);
     lists.ClockTick();
     EXPECT_EQ(inst.updates, 1);
@@ -106,10 +110,10 @@ TEST_F(TickTest, MidiInputUpdatesTheOutputsButNotChainNorTheOtherPasses) {
 
 TEST_F(TickTest, OutputsAndDisplaysSeeEveryPassOfTheTickWhateverTheirPriority) {
     late.Create();
-    late.Recs[0].Priority = 3;
+    late.SetPriority(0, 3);
     late.at(0)->offset = 44;
     keyOut.Create();
-    keyOut.Recs[0].Priority = 5;  // ignored outside the processing types
+    keyOut.SetPriority(0, 5);  // ignored outside the processing types
     keyOut.at(0)->connect(0, pos("Div-1"));
     display.Create();
     display.at(0)->connect(0, pos("Div-1"));
@@ -121,7 +125,7 @@ TEST_F(TickTest, OutputsAndDisplaysSeeEveryPassOfTheTickWhateverTheirPriority) {
 
 TEST_F(TickTest, ADisabledInstanceIsNotComputed) {
     late.Create();
-    late.Recs[0].On = 0;
+    late.SetEnabled(0, false);
     late.at(0)->offset = 9;
     lists.ClockTick();
     EXPECT_EQ(late.at(0)->updates, 0);
@@ -136,6 +140,80 @@ TEST_F(TickTest, FloatingSlidersResendOnEveryTickWhileAResetIsPending) {
     lists.ClockTick();
     lists.ClockTick();
     EXPECT_EQ(resends, 2);
+}
+
+// Three Div instances in pass 0, then one change; the tick must follow it at once. -1: no instance there.
+TEST_F(TickTest, TheTickFollowsEveryChangeOfWhichInstancesItUpdates) {
+    struct Case {
+        const char* change;
+        std::function<void(TickTest&)> apply;
+        std::array<int, 3> updates;
+    };
+    const Case cases[] = {
+        {"disable", [](TickTest& t) { t.late.SetEnabled(1, false); }, {1, 0, 1}},
+        {"disable, enable", [](TickTest& t) {
+             t.late.SetEnabled(1, false);
+             t.late.SetEnabled(1, true);
+         }, {1, 1, 1}},
+        {"to pass 4", [](TickTest& t) { t.late.SetPriority(1, 4); }, {1, 0, 1}},
+        {"to pass 4 and back", [](TickTest& t) {
+             t.late.SetPriority(1, 4);
+             t.late.SetPriority(1, 3);
+         }, {1, 1, 1}},
+        {"status dialog: pass 5",
+         [](TickTest& t) { applyModuleStatus(t.engine, TypeId::Div, 1, {.option = 5, .enabled = true}); },
+         {1, 0, 1}},
+        {"status dialog: off",
+         [](TickTest& t) { applyModuleStatus(t.engine, TypeId::Div, 2, {.option = 1, .enabled = false}); },
+         {1, 1, 0}},
+        {"unload", [](TickTest& t) { t.late.Unload(1); }, {1, -1, 1}},
+        {"unload, create", [](TickTest& t) {
+             t.late.Unload(1);
+             t.late.Create();
+         }, {1, 1, 1}},
+        {"clear", [](TickTest& t) { t.lists.ClearPatch(); }, {-1, -1, -1}},
+        {"load",
+         [](TickTest& t) {
+             std::vector<test::SumRecord> file(t.late.Recs.begin(), t.late.Recs.end());
+             file[0].On = 0;
+             file[2].Priority = 4;
+             t.lists.ClearPatch();
+             t.late.Recs = file;
+             t.late.CreateFromRecords(3);
+             t.late.PostLoad();
+         },
+         {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        lists.ClearPatch();
+        for (int i = 0; i < 3; ++i) late.Create();
+        c.apply(*this);
+        lists.ClockTick();
+        for (int i = 0; i < 3; ++i) {
+            const test::SumInstance* inst = i < late.slotCount() ? late.at(i) : nullptr;
+            if (c.updates[i] < 0)
+                EXPECT_EQ(inst, nullptr) << c.change << ", instance " << i;
+            else
+                EXPECT_EQ(inst ? inst->updates : -1, c.updates[i]) << c.change << ", instance " << i;
+        }
+    }
+}
+
+TEST_F(TickTest, ATypeRunsOnlyInThePassesWhereItHasInstances) {
+    constexpr std::int16_t every = ModuleTypeProcs::kEveryInstance;
+    EXPECT_FALSE(late.Runs(every));
+    late.Create();
+    EXPECT_TRUE(late.Runs(every));
+    EXPECT_TRUE(late.Runs(0));
+    EXPECT_FALSE(late.Runs(3));
+    late.SetPriority(0, 3);
+    EXPECT_FALSE(late.Runs(0));
+    EXPECT_TRUE(late.Runs(3));
+    late.SetEnabled(0, false);
+    EXPECT_FALSE(late.Runs(3));
+    EXPECT_FALSE(late.Runs(every));
+    EXPECT_FALSE(early.Runs(every));
+    EXPECT_FALSE(late.Runs(ModuleTypeProcs::kPasses));  // no such pass
 }
 
 }  // namespace

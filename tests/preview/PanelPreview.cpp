@@ -1,9 +1,8 @@
-// Draws a desktop with panels of the test types, one with the step and pattern sequencers, one per group of
-// module panels (clocks, math, logic, process, events, switches, MIDI), the connect, status and channel
-// Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
-// clock panels, one with the events panels, one with the MIDI panels, the connect, status and channel
-// dialogs, the module map, the Options window and the table editor into picture files, without a display,
-// for scripts/screenshot.sh. Usage: panel_preview <folder>
+// Draws a desktop with panels of the test types, one with the step and pattern sequencers, one per module
+// group (math, process, switches, events), one with the
+// clock panels, one with the MIDI panels, one with a panel of every installed type, the connect, status and
+// channel dialogs, the module map, the Options window and the table editor into picture files, without a
+// display, for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -20,16 +19,15 @@
 #include "gui/fModMap.h"
 #include "gui/fModStatus.h"
 #include "gui/ops.h"
-#include "gui/frmTablaName.h"
+#include "files/frmTablaName.h"
 #include "gui/widgets/Knob.h"
 #include "gui/widgets/LampRow.h"
 #include "gui/widgets/Led.h"
 #include "modules/Catalog.h"
 #include "modules/patterns/frmGatex.h"
-#include "modules/process/ProcessCatalog.h"
 #include "modules/steps/frmStep.h"
 #include "platform/LoopbackMidiBackend.h"
-#include "gui/ProgramSettings.h"
+#include "shell/ProgramSettings.h"
 #include "modules/clocks/Arpeg.h"
 #include "modules/clocks/Ball.h"
 #include "modules/clocks/BallCtrl.h"
@@ -38,8 +36,6 @@
 #include "modules/clocks/Free.h"
 #include "modules/clocks/Rhythm.h"
 #include "modules/clocks/Stepper.h"
-#include "modules/math/MathCatalog.h"
-#include "modules/events/EventsCatalog.h"
 #include "modules/midi/MIDICCIn.h"
 #include "modules/midi/MIDIKeyNum.h"
 #include "modules/midi/MIDIKeyVel.h"
@@ -47,9 +43,13 @@
 #include "modules/midi/MIDICtrl.h"
 #include "modules/midi/SysExFile.h"
 #include "modules/midi/fCtrl32.h"
-#include "modules/switch/SwitchCatalog.h"
 #include "gui/PanelCatalog.h"
+#include "support/EveryTypePanels.h"
 #include "support/TestPanels.h"
+#include "modules/math/MathCatalog.h"
+#include "modules/process/ProcessCatalog.h"
+#include "modules/switch/SwitchCatalog.h"
+#include "modules/events/EventsCatalog.h"
 
 namespace veltmark::test {
 namespace {
@@ -234,44 +234,6 @@ void saveMidiControls(const QDir& folder) {
     save(dialog, folder, QStringLiteral("ctrl32.png"));
 }
 
-// Every switch panel: the switches on their third input, Latest on its last input, a gated Select and a
-// Sel Out reading its multi channel m1.
-void saveSwitches(const QDir& folder) {
-    Engine engine;
-    installModuleTypes(engine);
-    engine.timers.SnapshotCount = 1;
-    auto source = [&](const char* name) { return static_cast<std::int16_t>(engine.modLists.findSorted(name)); };
-    forEachSize<kSwitchSizes>([&]<int N>(TypeId id) {
-        engine.type(id)->Create();
-        engine.type(id)->instance(0)->connectInput(N, source("~   2"));
-    });
-    SwitchTypes::forEach([&]<class>(TypeId id) { engine.type(id)->Create(); });
-    ModuleInstance& latest = *engine.type(TypeId::Latest)->instance(0);
-    latest.connectInput(2, source("~  40"));
-    auto& select = *dynamic_cast<Selct&>(*engine.type(TypeId::Selct)).at(0);
-    select.setGated(true);
-    select.connectInput(SelectInstance::kValue, source("~  60"));
-    select.connectInput(SelectInstance::kSelect, source("~   3"));
-    dynamic_cast<SelOut&>(*engine.type(TypeId::SelOut)).at(0)->Chan = 17;
-    engine.modLists.ClockTick();
-    engine.modLists.ClockTick();
-
-    Desktop desktop(engine);
-    desktop.resize(560, 420);
-    desktop.setPalette(desktopPalette(desktop.palette()));
-    int left = 8;
-    auto place = [&](TypeId id, int top) {
-        PanelBase* panel = makePanel(desktop, id, 0);
-        panel->move(left, top);
-        panel->refresh();
-        return panel;
-    };
-    forEachSize<kSwitchSizes>([&]<int>(TypeId id) { left += place(id, 8)->width() + 8; });
-    int top = 8;
-    SwitchTypes::forEach([&]<class>(TypeId id) { top += place(id, top)->height() + 8; });
-    save(desktop, folder, QStringLiteral("switches.png"));
-}
-
 // Every clock panel, in the middle of its work: gates up, counts and steps running, rows drawn, the ball
 // in flight, and the marked duration labels.
 void saveClocks(const QDir& folder) {
@@ -337,8 +299,6 @@ void saveClocks(const QDir& folder) {
 
 // The twelve math panels, each with its inputs connected and a result; Mult and Minus with their lamps lit.
 void saveMath(const QDir& folder) {
-// The ten events panels, each with its inputs connected and a result; Kicker with its lamp lit.
-void saveEvents(const QDir& folder) {
     Engine engine;
     installModuleTypes(engine);
     engine.timers.SnapshotCount = 1;
@@ -360,21 +320,6 @@ void saveEvents(const QDir& folder) {
     connect(TypeId::AddDiv, {"~  50", "~  30", "~  20", "~   2"});
     connect(TypeId::Minus, {"~  30", "~ 100"});
     dynamic_cast<AddDiv&>(*engine.type(TypeId::AddDiv)).at(0)->setSubtracts(true);
-    EventsTypes::forEach([&]<class Type>(TypeId id) { engine.type(id)->Create(); });
-    connect(TypeId::Test, {"~  40", "~  30"});
-    connect(TypeId::Sample, {"~ 127", "~  64"});
-    connect(TypeId::HiLo, {"~  90"});
-    connect(TypeId::Slew, {"~ 100", "~  64"});
-    connect(TypeId::Diff, {"~  25"});
-    connect(TypeId::Tally, {"~ 127", "~   5"});
-    connect(TypeId::Delay, {"~  70", "~   0"});
-    connect(TypeId::Accum, {"~ 127", "~  10"});
-    dynamic_cast<HiLo&>(*engine.type(TypeId::HiLo)).at(0)->setFollowsLowest(true);
-    dynamic_cast<Delay&>(*engine.type(TypeId::Delay)).at(0)->setTurbo(true);
-    dynamic_cast<veltmark::Test&>(*engine.type(TypeId::Test)).at(0)->choose(2);
-    engine.timers.DurationCount[24] = 0;
-    engine.modLists.ClockTick();
-    engine.timers.DurationCount[24] = 1;
     engine.modLists.ClockTick();
 
     Desktop desktop(engine);
@@ -389,12 +334,6 @@ void saveEvents(const QDir& folder) {
         PanelBase* panel = makePanel(desktop, id, 0);
         if (top + panel->height() > desktop.height() - 8) {
             left += 94;
-    int left = 8;
-    int top = 8;
-    EventsTypes::forEach([&]<class Type>(TypeId id) {
-        PanelBase* panel = makePanel(desktop, id, 0);
-        if (top + panel->height() > desktop.height() - 8) {
-            left += 102;
             top = 8;
         }
         panel->move(left, top);
@@ -402,6 +341,8 @@ void saveEvents(const QDir& folder) {
         top += panel->height() + 8;
     }
     save(desktop, folder, QStringLiteral("math.png"));
+}
+
 // The process panels on running values: the Level knobs turned, the Mixer sliders apart, XNote naming its
 // length.
 void saveProcess(const QDir& folder) {
@@ -440,8 +381,101 @@ void saveProcess(const QDir& folder) {
         panel->refresh();
     }
     save(desktop, folder, QStringLiteral("process.png"));
+}
+
+// Every switch panel: the switches on their third input, Latest on its last input, a gated Select and a
+// Sel Out reading its multi channel m1.
+void saveSwitches(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    auto source = [&](const char* name) { return static_cast<std::int16_t>(engine.modLists.findSorted(name)); };
+    forEachSize<kSwitchSizes>([&]<int N>(TypeId id) {
+        engine.type(id)->Create();
+        engine.type(id)->instance(0)->connectInput(N, source("~   2"));
+    });
+    SwitchTypes::forEach([&]<class>(TypeId id) { engine.type(id)->Create(); });
+    ModuleInstance& latest = *engine.type(TypeId::Latest)->instance(0);
+    latest.connectInput(2, source("~  40"));
+    auto& select = *dynamic_cast<Selct&>(*engine.type(TypeId::Selct)).at(0);
+    select.setGated(true);
+    select.connectInput(SelectInstance::kValue, source("~  60"));
+    select.connectInput(SelectInstance::kSelect, source("~   3"));
+    dynamic_cast<SelOut&>(*engine.type(TypeId::SelOut)).at(0)->Chan = 17;
+    engine.modLists.ClockTick();
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(560, 420);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    auto place = [&](TypeId id, int top) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        panel->move(left, top);
+        panel->refresh();
+        return panel;
+    };
+    forEachSize<kSwitchSizes>([&]<int>(TypeId id) { left += place(id, 8)->width() + 8; });
+    int top = 8;
+    SwitchTypes::forEach([&]<class>(TypeId id) { top += place(id, top)->height() + 8; });
+    save(desktop, folder, QStringLiteral("switches.png"));
+}
+
+// The ten events panels, each with its inputs connected and a result; Kicker with its lamp lit.
+void saveEvents(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    auto connect = [&](TypeId id, std::initializer_list<const char*> sources) {
+        ModuleInstance& m = *engine.type(id)->instance(0);
+        int k = 0;
+        for (const char* name : sources) m.connectInput(k++, static_cast<std::int16_t>(engine.modLists.findSorted(name)));
+    };
+    EventsTypes::forEach([&]<class Type>(TypeId id) { engine.type(id)->Create(); });
+    connect(TypeId::Test, {"~  40", "~  30"});
+    connect(TypeId::Sample, {"~ 127", "~  64"});
+    connect(TypeId::HiLo, {"~  90"});
+    connect(TypeId::Slew, {"~ 100", "~  64"});
+    connect(TypeId::Diff, {"~  25"});
+    connect(TypeId::Tally, {"~ 127", "~   5"});
+    connect(TypeId::Delay, {"~  70", "~   0"});
+    connect(TypeId::Accum, {"~ 127", "~  10"});
+    dynamic_cast<HiLo&>(*engine.type(TypeId::HiLo)).at(0)->setFollowsLowest(true);
+    dynamic_cast<Delay&>(*engine.type(TypeId::Delay)).at(0)->setTurbo(true);
+    dynamic_cast<veltmark::Test&>(*engine.type(TypeId::Test)).at(0)->choose(2);
+    engine.timers.DurationCount[24] = 0;
+    engine.modLists.ClockTick();
+    engine.timers.DurationCount[24] = 1;
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(392, 292);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    int top = 8;
+    EventsTypes::forEach([&]<class Type>(TypeId id) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        if (top + panel->height() > desktop.height() - 8) {
+            left += 102;
+            top = 8;
+        }
+        panel->move(left, top);
+        panel->refresh();
+        top += panel->height() + 8;
     });
     save(desktop, folder, QStringLiteral("events.png"));
+}
+
+// One panel of every installed type, as a new patch shows them.
+void saveEveryType(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    Desktop desktop(engine);
+    desktop.resize(1000, 600);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    placeEveryType(engine, desktop);
+    save(desktop, folder, QStringLiteral("types.png"));
 }
 
 // The table editor on named tables of a few shapes, two pages highlighted; then on a module's 32 pages,
@@ -483,8 +517,8 @@ int run(const QDir& folder) {
     div.Create();
     div.at(0)->connectInput(0, static_cast<std::int16_t>(engine.modLists.findSorted("Val-1")));
     div.at(0)->connectInput(1, static_cast<std::int16_t>(engine.modLists.findSorted("~ slider 16")));
-    div.Recs[1].On = 0;
-    div.Recs[1].Priority = 3;
+    div.SetEnabled(1, false);
+    div.SetPriority(1, 3);
     engine.modLists.ClockTick();
 
     Desktop desktop(engine);
@@ -510,11 +544,12 @@ int run(const QDir& folder) {
     fModMap map(engine, desktop);
     save(map, folder, QStringLiteral("map.png"));
     saveClocks(folder);
+    saveSequencers(folder);
     saveMath(folder);
     saveProcess(folder);
     saveSwitches(folder);
     saveEvents(folder);
-    saveSequencers(folder);
+    saveEveryType(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);
 

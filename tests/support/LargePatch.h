@@ -17,7 +17,7 @@ inline void buildLargePatch(Engine& engine, int instances) {
         SumType& type = *types[i / kMaxInstances];
         type.Create();
         SumInstance& inst = *type.at(i % kMaxInstances);
-        type.Recs[inst.mID].Priority = static_cast<std::int16_t>(i % 4 == 3 ? 6 : i % 4);
+        type.SetPriority(inst.mID, static_cast<std::int16_t>(i % 4 == 3 ? 6 : i % 4));
         inst.connect(0, previous);
         inst.offset = 1;
         previous = static_cast<std::int16_t>(engine.modLists.findSorted(type.Recs[inst.mID].Name));

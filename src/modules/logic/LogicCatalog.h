@@ -31,6 +31,4 @@ using LogicTypes = TypeList<
     Installed<TypeId::Flip, Flip>,
     Installed<TypeId::Pulse, Pulse>>;
 
-void installLogicTypes(Engine& engine);
-
 }  // namespace veltmark

@@ -30,6 +30,4 @@ using MathTypes = TypeList<
     Installed<TypeId::Percent, Percent>,
     Installed<TypeId::Unity, Unity>>;
 
-void installMathTypes(Engine& engine);
-
 }  // namespace veltmark

@@ -20,6 +20,4 @@ using ProcessTypes = TypeList<
     Installed<TypeId::Qscale, Qscale>,
     Installed<TypeId::XNote, XNote>>;
 
-void installProcessTypes(Engine& engine);
-
 }  // namespace veltmark

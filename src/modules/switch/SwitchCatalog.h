@@ -8,14 +8,15 @@
 
 namespace veltmark {
 
-// The switch group besides the sized Switch family (kSwitchSizes), one line per type: its traits come
-// from its registry row, its behaviour from its class.
+// The sized Switch family, one type per size of kSwitchSizes.
+using SwitchSizedTypes = SizedTypes<kSwitchSizes, Switch>;
+
+// The rest of the switch group, one line per type: its traits come from its registry row, its behaviour
+// from its class.
 using SwitchTypes = TypeList<
     Installed<TypeId::Relay2, Relay2>,
     Installed<TypeId::Selct, Selct>,
     Installed<TypeId::SelOut, SelOut>,
     Installed<TypeId::Latest, Latest>>;
-
-void installSwitchTypes(Engine& engine);
 
 }  // namespace veltmark

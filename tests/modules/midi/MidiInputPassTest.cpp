@@ -21,7 +21,7 @@ struct MidiInputPassTest : test::MidiInputFixture {
         num.setVoice(1);
         vel.setVoice(1);
         octave.Create();
-        octave.Recs[0].Priority = 6;
+        octave.SetPriority(0, 6);
         octave.at(0)->connect(0, pos("KeyNum-1"));
         octave.at(0)->offset = 12;
         MIDIKeyInstance& key = create<MIDIKey>(TypeId::MIDIKey);

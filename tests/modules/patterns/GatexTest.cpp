@@ -79,7 +79,7 @@ TEST_F(GatexTest, APatternChangeWithAnEqualStepWritesNothing) {
 TEST_F(GatexTest, ADisabledInstanceFollowsNoInputButItsStepsStillSetTheGate) {
     Gatex<16>& t = type<Gatex<16>>(TypeId::Gatex16);
     auto& gatex = makePattern<Gatex<16>>(TypeId::Gatex16);
-    t.Recs[0].On = 0;
+    t.SetEnabled(0, false);
     gatex.setStep(0, true);
     EXPECT_EQ(gatex.output(), 127);
     gatex.setStep(1, true);
