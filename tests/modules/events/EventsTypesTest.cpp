@@ -189,7 +189,7 @@ TEST_F(EventsTypesTest, ATapReadsItsDelaysLineInItsPassOrder) {
     delay.setTurbo(true);
     DLTapInstance& same = make<DLTap>(TypeId::DLTap);
     DLTapInstance& early = make<DLTap>(TypeId::DLTap);
-    type<DLTap>(TypeId::DLTap).Recs[early.mID].Priority = 1;
+    type<DLTap>(TypeId::DLTap).SetPriority(early.mID, 1);
     std::vector<int> delayed;
     for (int v = 1; v <= 8; ++v) {
         set(same, 0, 2);

@@ -47,9 +47,9 @@ TEST_F(MinusCarryTest, ACarryFollowsItsMinusInTheSamePassAndLagsOneTickFromAnEar
     CarryInstance& early = make<Carry>(TypeId::Carry);
     choose(same, 1);
     choose(early, 1);
-    minuses.Recs[minus.mID].Priority = 3;
-    carries.Recs[same.mID].Priority = 3;
-    carries.Recs[early.mID].Priority = 1;  // pass 1 runs first in a tick
+    minuses.SetPriority(minus.mID, 3);
+    carries.SetPriority(same.mID, 3);
+    carries.SetPriority(early.mID, 1);  // pass 1 runs first in a tick
 
     connectConstant(minus, MinusInstance::kMinuend, 30);
     connectConstant(minus, MinusInstance::kSubtrahend, 100);

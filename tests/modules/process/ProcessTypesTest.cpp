@@ -92,11 +92,11 @@ TEST_F(ProcessTypesTest, ALevelKnobWritesAtOnceAndCountsAsTheLastOutput) {
     EXPECT_EQ(level.output(), 20) << "the turn writes at once";
     EXPECT_EQ(once(level, {80}), 40) << "a result equal to the one before the turn is still a change";
 
-    level.rec().On = 0;
+    engine.type(TypeId::Level)->SetEnabled(level.mID, false);
     level.turnOffset(74);
     EXPECT_EQ(level.output(), 50) << "disabled, a knob turn still writes";
     EXPECT_EQ(once(level, {20}), 50) << "but updates do not";
-    level.rec().On = -1;
+    engine.type(TypeId::Level)->SetEnabled(level.mID, true);
     mark(level, 7);
     EXPECT_EQ(once(level, {80}), 7) << "the turn's value was the last written: nothing new to write";
     EXPECT_EQ(once(level, {82}), 51);

@@ -180,7 +180,7 @@ TEST_F(SelectTest, SelOutsReadTheChannelsOfTheirSelect) {
         outs.push_back(&o);
     }
     // An earlier pass than the Select's reads what the Select wrote in the tick before.
-    selOuts.head(outs[0]->mID).Priority = 1;
+    selOuts.SetPriority(outs[0]->mID, 1);
     update(3, 50);
     update(5, 60);
     std::vector<int> shown;
