@@ -77,7 +77,7 @@ Bytes clockedSteps() {
     auto& counter = m.create<Counter>(TypeId::Counter);
     counter.connectInput(CounterInstance::kClock, m.pos("Clock-1"));
     counter.connectInput(CounterInstance::kLimit, m.constant(15));
-    auto& steps = m.create<Step16>(TypeId::Step16);
+    auto& steps = m.create<Step<16>>(TypeId::Step16);
     const int melody[16] = {60, 63, 67, 70, 72, 70, 67, 63, 58, 62, 65, 68, 70, 68, 65, 62};
     for (int k = 0; k < 16; ++k) steps.setStageValue(k, std::to_string(melody[k]));
     steps.connectInput(0, m.pos("Countr-1"));
@@ -97,7 +97,7 @@ Bytes gatePattern() {
     auto& counter = m.create<Counter>(TypeId::Counter);
     counter.connectInput(CounterInstance::kClock, m.pos("Clock-1"));
     counter.connectInput(CounterInstance::kLimit, m.constant(15));
-    auto& pattern = m.create<Gatex16>(TypeId::Gatex16);
+    auto& pattern = m.create<Gatex<16>>(TypeId::Gatex16);
     for (int stage : {0, 3, 6, 8, 10, 12, 14}) pattern.setStep(stage, true);
     pattern.connectInput(GatexInstance<16>::kStageInput, m.pos("Countr-1"));
     auto& keys = m.create<MIDIKey>(TypeId::MIDIKey);
