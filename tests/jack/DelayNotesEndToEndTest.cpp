@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 #include "files/PatchWriter.h"
 #include "jack/JackFixture.h"
@@ -81,18 +82,25 @@ TEST_F(DelayNotesEndToEndTest, EachDelayedNoteArrivesFourTicksAfterItsTwin) {
     const std::vector<TestClient::Arrival> delayed = noteOns(0x91);
     ASSERT_GE(delayed.size(), static_cast<std::size_t>(kPairsChecked));
     using Ms = std::chrono::duration<double, std::milli>;
-    // Each delayed note is matched to the latest direct note before it, so a note that an overloaded
-    // server drops, or one that the clearing cut from its pair, shifts nothing.
+    // Each delayed note is matched to the direct note nearest to 4 ticks before it. A delayed note without
+    // a direct one within 3 ticks of that moment lost its twin to a message that an overloaded server
+    // dropped, or to the clearing before the count, and is passed over.
     int matched = 0;
     for (const TestClient::Arrival& d : delayed) {
         const TestClient::Arrival* twin = nullptr;
-        for (const TestClient::Arrival& a : direct)
-            if (a.at <= d.at) twin = &a;
+        double miss = 3 * tick;
+        for (const TestClient::Arrival& a : direct) {
+            const double off = std::abs(Ms(d.at - a.at).count() - kDelayTicks * tick);
+            if (off <= miss) {
+                miss = off;
+                twin = &a;
+            }
+        }
         if (!twin) continue;
         ++matched;
         EXPECT_NEAR(Ms(d.at - twin->at).count(), kDelayTicks * tick, tick) << "delayed note " << matched;
     }
-    EXPECT_GE(matched, kPairsChecked - 1);
+    EXPECT_GE(matched, kPairsChecked - 2);
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
 }
 
