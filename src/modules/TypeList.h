@@ -28,15 +28,10 @@ struct TypeList {
     }
 };
 
+// Installs one type into the engine.
 template <class Type>
 void installType(Engine& engine, TypeId id) {
     engine.installType(std::make_unique<Type>(engine, id));
-}
-
-// Installs every type of a group's list into the engine.
-template <class List>
-void installTypes(Engine& engine) {
-    List::forEach([&]<class Type>(TypeId id) { installType<Type>(engine, id); });
 }
 
 // One size of a sized family (Step2 .. Step32): the type and the number its class is made for.
@@ -53,5 +48,14 @@ void forEachSize(F&& f) {
         (f.template operator()<Sizes[I].size>(Sizes[I].id), ...);
     }(std::make_index_sequence<std::size(Sizes)>{});
 }
+
+// A sized family as a group's list: its types, one per {id, N} of Sizes, made from the class template Type.
+template <const auto& Sizes, template <int> class Type>
+struct SizedTypes {
+    template <class F>
+    static void forEach(F&& f) {
+        forEachSize<Sizes>([&]<int N>(TypeId id) { f.template operator()<Type<N>>(id); });
+    }
+};
 
 }  // namespace veltmark

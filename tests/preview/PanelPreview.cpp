@@ -1,7 +1,7 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, one with the
-// clock panels, one with the events panels, one with the MIDI panels, the connect, status and channel
-// dialogs, the module map, the Options window and the table editor into picture files, without a display,
-// for scripts/screenshot.sh. Usage: panel_preview <folder>
+// clock panels, one with the events panels, one with the MIDI panels, one with a panel of every installed
+// type, the connect, status and channel dialogs, the module map, the Options window and the table editor
+// into picture files, without a display, for scripts/screenshot.sh. Usage: panel_preview <folder>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -44,6 +44,7 @@
 #include "modules/midi/SysExFile.h"
 #include "modules/midi/fCtrl32.h"
 #include "gui/PanelCatalog.h"
+#include "support/EveryTypePanels.h"
 #include "support/TestPanels.h"
 
 namespace veltmark::test {
@@ -337,6 +338,18 @@ void saveEvents(const QDir& folder) {
     save(desktop, folder, QStringLiteral("events.png"));
 }
 
+// One panel of every installed type, as a new patch shows them.
+void saveEveryType(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    Desktop desktop(engine);
+    desktop.resize(1000, 600);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    placeEveryType(engine, desktop);
+    save(desktop, folder, QStringLiteral("types.png"));
+}
+
 // The table editor on named tables of a few shapes, two pages highlighted; then on a module's 32 pages,
 // whose unused steps are grey.
 void saveTableEditor(const QDir& folder) {
@@ -405,6 +418,7 @@ int run(const QDir& folder) {
     saveClocks(folder);
     saveEvents(folder);
     saveSequencers(folder);
+    saveEveryType(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);
 

@@ -22,6 +22,4 @@ using ClockTypes = TypeList<
     Installed<TypeId::Rhythm, Rhythm>,
     Installed<TypeId::Stepper, Stepper>>;
 
-void installClockTypes(Engine& engine);
-
 }  // namespace veltmark

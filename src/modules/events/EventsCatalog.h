@@ -26,6 +26,4 @@ using EventsTypes = TypeList<
     Installed<TypeId::DLTap, DLTap>,
     Installed<TypeId::Slew, Slew>>;
 
-void installEventsTypes(Engine& engine);
-
 }  // namespace veltmark

@@ -38,6 +38,4 @@ using MidiTypes = TypeList<
     Installed<TypeId::SysEx, SysEx>,
     Installed<TypeId::SysExFile, SysExFile>>;
 
-void installMidiTypes(Engine& engine);
-
 }  // namespace veltmark

@@ -1,10 +1,10 @@
 #pragma once
+#include "modules/TypeList.h"
+#include "modules/patterns/Gatex.h"
 
 namespace veltmark {
 
-class Engine;
-
-// Installs the pattern sequencers, one type per size of kGatexSizes.
-void installPatternTypes(Engine& engine);
+// The pattern group: the pattern sequencers, one type per size of kGatexSizes.
+using PatternTypes = SizedTypes<kGatexSizes, Gatex>;
 
 }  // namespace veltmark

@@ -1,10 +1,10 @@
 #pragma once
+#include "modules/TypeList.h"
+#include "modules/steps/Step.h"
 
 namespace veltmark {
 
-class Engine;
-
-// Installs the step sequencers, one type per size of kStepSizes.
-void installStepTypes(Engine& engine);
+// The step group: the step sequencers, one type per size of kStepSizes.
+using StepTypes = SizedTypes<kStepSizes, Step>;
 
 }  // namespace veltmark

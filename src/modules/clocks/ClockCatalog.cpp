@@ -1,7 +1,0 @@
-#include "modules/clocks/ClockCatalog.h"
-
-namespace veltmark {
-
-void installClockTypes(Engine& engine) { installTypes<ClockTypes>(engine); }
-
-}  // namespace veltmark
