@@ -52,7 +52,8 @@ struct InputDecl {
     InputStart start = InputStart::Live;
 };
 
-// A type's input table lists every input once, in index order.
+// A type's input table lists every input once, in index order, each starting on one of the three leading
+// sources.
 constexpr bool declaredInOrder(std::span<const InputDecl> inputs) {
     for (std::size_t k = 0; k < inputs.size(); ++k)
         if (inputs[k].index != static_cast<int>(k) || inputs[k].source < Source::Off || inputs[k].source > Source::Mid)

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <iterator>
-#include <span>
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,7 +81,7 @@ public:
     ModuleType(Engine& engine, TypeId id) : Recs(1), Forms(1), engine_(engine), info_(typeInfo(id)) {
         if constexpr (WithFamilyState<Inst>) engine.state<typename Inst::FamilyState>();
         if constexpr (DeclaresInputs<Inst>) {
-            static_assert(declaredInOrder(Inst::kInputs), "inputs are declared in index order from a leading source");
+            static_assert(declaredInOrder(Inst::kInputs), "inputs in index order, each starting on Off, On or mid");
             static_assert(std::size(Inst::kInputs) == decltype(Record::In)::kInputCount,
                           "one declared input per stored connection");
         }

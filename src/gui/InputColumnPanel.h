@@ -1,7 +1,14 @@
 #pragma once
 // The generic panel of a type whose face is a column of inputs and its output: a row per declared input
 // with its caption left of its button, and the output in a box or a lamp (see modules/InputFrame.h). A
-// family gives the places of its face once (InputFace); a type needs no panel class of its own.
+// type needs no panel class of its own: its group gives the places of its face once and lets its panel
+// maker fall back on the generic panel after the types that have panels of their own:
+//
+//     inline constexpr InputFace kMathFace{.width = 1290, .captionLeft = 30, .captionWidth = 300,
+//                                          .buttonLeft = 390, .buttonWidth = 900, .outPlace = ..., .lampPlace = ...};
+//     PanelBase* makeMathPanel(Desktop& desktop, TypeId type, int index) {
+//         return makeInputPanel<MathTypes>(desktop, type, index, kMathFace);
+//     }
 #include <QLabel>
 #include <QRect>
 #include <QString>
@@ -38,7 +45,9 @@ struct InputFace {
     constexpr QRect captionPlace(int row) const {
         return PanelStyle::twips(captionLeft, rowTop(row) + captionDrop, captionWidth, captionHeight);
     }
-    constexpr QRect buttonPlace(int row) const { return PanelStyle::twips(buttonLeft, rowTop(row), buttonWidth, rowPitch); }
+    constexpr QRect buttonPlace(int row) const {
+        return PanelStyle::twips(buttonLeft, rowTop(row), buttonWidth, rowPitch);
+    }
 };
 
 // Shows a caption as the mark says: its own text in white, or marked in yellow, reworded where the mark

@@ -37,7 +37,7 @@ TEST_F(AllTypesPanelsTest, EveryTypesPanelHasAButtonPerDeclaredInputAndShowsInTh
             EXPECT_EQ(button->toolTip(), QString::fromLatin1(in.tip));
             EXPECT_EQ(button->text().toStdString(), lists.SortedNames[links[in.index].pos]);
         }
-        EXPECT_TRUE(desktop.rect().contains(panel->geometry())) << panel->geometry().x() << "," << panel->geometry().y();
+        EXPECT_TRUE(desktop.rect().contains(panel->geometry()));
     }
 }
 

@@ -29,10 +29,10 @@ const QColor kYellow(255, 255, 0);
 std::string constant(int value) { return systemSourceName(Source::Constant0 + value); }
 
 // The clock types whose face is their inputs and output have the generic input panel.
-using frmClock = InputColumnPanel<ClockInstance>;
-using frmFree = InputColumnPanel<FreeInstance>;
-using frmStepper = InputColumnPanel<StepperInstance>;
-using frmArpeg = InputColumnPanel<ArpegInstance>;
+using ClockFace = InputColumnPanel<ClockInstance>;
+using FreeFace = InputColumnPanel<FreeInstance>;
+using StepperFace = InputColumnPanel<StepperInstance>;
+using ArpegFace = InputColumnPanel<ArpegInstance>;
 
 struct ClockPanelsTest : test::ClockPanelFixture {};
 
@@ -92,9 +92,9 @@ TEST_F(ClockPanelsTest, TheDurationLabelShowsHowTheInputIsTaken) {
     steppers.Create();
     arpegs.Create();
     rhythms.Create();
-    auto& clock = panel<frmClock>(TypeId::Clock);
-    auto& stepper = panel<frmStepper>(TypeId::Stepper);
-    auto& arpeg = panel<frmArpeg>(TypeId::Arpeg);
+    auto& clock = panel<ClockFace>(TypeId::Clock);
+    auto& stepper = panel<StepperFace>(TypeId::Stepper);
+    auto& arpeg = panel<ArpegFace>(TypeId::Arpeg);
     auto& rhythm = panel<frmRhythm>(TypeId::Rhythm);
     const struct {
         ModuleInstance* instance;
@@ -131,10 +131,10 @@ TEST_F(ClockPanelsTest, LampsAndBoxesShowTheOutputs) {
     steppers.Create();
     Arpeg& arpegs = type<Arpeg>(TypeId::Arpeg);
     arpegs.Create();
-    auto& clock = panel<frmClock>(TypeId::Clock);
-    auto& free = panel<frmFree>(TypeId::Free);
-    auto& stepper = panel<frmStepper>(TypeId::Stepper);
-    auto& arpeg = panel<frmArpeg>(TypeId::Arpeg);
+    auto& clock = panel<ClockFace>(TypeId::Clock);
+    auto& free = panel<FreeFace>(TypeId::Free);
+    auto& stepper = panel<StepperFace>(TypeId::Stepper);
+    auto& arpeg = panel<ArpegFace>(TypeId::Arpeg);
     EXPECT_FALSE(clock.lamp()->lit());
     connect(*arpegs.at(0), ArpegInstance::kSteps, constant(3));
     lists.ClockTick();  // arms the Arpeggio: its clock is 0
@@ -159,7 +159,7 @@ TEST_F(ClockPanelsTest, LampsAndBoxesShowTheOutputs) {
 TEST_F(ClockPanelsTest, ADisabledClockKeepsItsLampAndColours) {
     Clock& clocks = type<Clock>(TypeId::Clock);
     clocks.Create();
-    auto& clock = panel<frmClock>(TypeId::Clock);
+    auto& clock = panel<ClockFace>(TypeId::Clock);
     connect(*clocks.at(0), ClockInstance::kDuration, constant(126));
     lists.ClockTick();
     clocks.MapAct("Clock-1", 2, 0);

@@ -27,7 +27,9 @@ public:
 
     // The "Dur" label is marked while the Duration input is above the codes.
     DurationMode durationMode() const { return Gate.mode(); }
-    CaptionMark captionMark(int input) const { return input == kDuration ? durationMark(durationMode()) : CaptionMark{}; }
+    CaptionMark captionMark(int input) const {
+        return input == kDuration ? durationMark(durationMode()) : CaptionMark{};
+    }
 };
 
 using Clock = ModuleType<ClockInstance>;

@@ -80,7 +80,8 @@ protected:
     void addInputRows() {
         for (const InputDecl& in : Inst::kInputs) {
             if (*in.caption) this->addLabel(QString::fromLatin1(in.caption), MidiLayout::labelPlace(in.row));
-            this->addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip), MidiLayout::inputPlace(in.row));
+            this->addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip),
+                           MidiLayout::inputPlace(in.row));
         }
     }
 
