@@ -76,7 +76,7 @@ TEST_F(LogicPanelsTest, TheSettingBoxesSetTheLiveSettingAndShowIt) {
         QCheckBox* box;
         std::function<int()> setting;
     } cases[] = {
-        {shift.leftBox(), [&] { return type<Shift>(TypeId::Shift).at(0)->Left; }},
+        {shift.leftBox(), [&] { return type<Shift>(TypeId::Shift).at(0)->LeftShift; }},
         {shift.rotBox(), [&] { return type<Shift>(TypeId::Shift).at(0)->Rot; }},
         {hold.turboBox(), [&] { return type<GHold>(TypeId::GHold).at(0)->Turbo; }},
         {flip.feedBackBox(), [&] { return type<Flip>(TypeId::Flip).at(0)->FeedBack; }},

@@ -4,22 +4,22 @@ namespace veltmark {
 
 void ShiftInstance::PatchChange() {
     recallInputs();
-    Left = rec().LeftFlag[snapshot()];
+    LeftShift = rec().LeftFlag[snapshot()];
     Rot = rec().RotFlag[snapshot()];
 }
 
 void ShiftInstance::PatchStore() {
     storeInputs();
-    rec().LeftFlag[snapshot()] = Left;
+    rec().LeftFlag[snapshot()] = LeftShift;
     rec().RotFlag[snapshot()] = Rot;
 }
 
 void ShiftInstance::UpdateModule() {
-    sendOnChange(logic::shift7(input(kValue), input(kAmount), logic::ticked(Left), logic::ticked(Rot)));
+    sendOnChange(logic::shift7(input(kValue), input(kAmount), logic::ticked(LeftShift), logic::ticked(Rot)));
 }
 
 void ShiftInstance::setLeft(bool on) {
-    Left = logic::tick(on);
+    LeftShift = logic::tick(on);
     engine_.utilities.SetModified(true);
 }
 

@@ -30,7 +30,7 @@ public:
     };
 
     // The check boxes as the record stores them; they reach it at the next store.
-    std::uint8_t Left = 0;
+    std::uint8_t LeftShift = 0;  // not "Left": that name is the panel's place, which the type protocol reads
     std::uint8_t Rot = 0;
 
     void PatchChange() override;

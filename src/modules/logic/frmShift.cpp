@@ -24,7 +24,7 @@ frmShift::frmShift(Desktop& desktop, TypeId type, int index) : InputColumnPanel(
 
 void frmShift::read(ShiftInstance& shift) {
     InputColumnPanel::read(shift);
-    shownLeft_ = logic::ticked(shift.Left);
+    shownLeft_ = logic::ticked(shift.LeftShift);
     shownRot_ = logic::ticked(shift.Rot);
 }
 

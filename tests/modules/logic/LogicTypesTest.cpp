@@ -107,7 +107,7 @@ TEST_F(LogicTypesTest, ShiftTakesItsDirectionAndRotationFromItsBoxes) {
         shift.setRot(c.rot);
         EXPECT_EQ(once(shift, {85, 3}), c.out) << c.left << c.rot;
     }
-    shift.Left = 2;  // a stored byte other than 1 reads as clear
+    shift.LeftShift = 2;  // a stored byte other than 1 reads as clear
     EXPECT_EQ(once(shift, {85, 3}), 90);
 }
 
