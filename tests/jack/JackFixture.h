@@ -159,7 +159,11 @@ struct JackFixture : ::testing::Test {
     }
 
     void TearDown() override {
-        engine.midiOut.StopAllMIDI();
+        {
+            // The clock thread may still be handling received MIDI under the lock.
+            std::lock_guard lock(engine.mutex);
+            engine.midiOut.StopAllMIDI();
+        }
         client.close();
         stopServer();
         ::unlink(logPath.c_str());
