@@ -11,7 +11,8 @@ packages=(
   xdg-utils                                # xdg-mime: the program the desktop opens MIDI files with
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev                 # the fuzz targets (libFuzzer)
+  ccache                                   # builds again only what changed, for CI and the developer alike
 )
 
 missing=()
