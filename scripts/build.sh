@@ -1,12 +1,24 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (Ninja and ccache when present). Shared by run.sh and test.sh.
+# Configures and builds (Ninja and ccache when present). Shared by run.sh, test.sh and screenshot.sh.
+# Usage: scripts/build.sh [--sanitize] [target...]
+#   the optimised program, its tests and the benchmarks go to build/; with --sanitize, the tests built with
+#   AddressSanitizer and UndefinedBehaviorSanitizer go to build-san/. No target builds everything.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-generator=()
-command -v ninja >/dev/null 2>&1 && generator=(-G Ninja)
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-if [ ! -f "$root/build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$root/build" "${generator[@]}" "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+folder=$root/build
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  folder=$root/build-san
+  options+=(-DVELTMARK_SANITIZE=ON)
 fi
-cmake --build "$root/build" --parallel "$(nproc)"
+command -v ninja >/dev/null 2>&1 && options+=(-G Ninja)
+command -v ccache >/dev/null 2>&1 && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if [ ! -f "$folder/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$folder" "${options[@]}"
+fi
+targets=()
+for t in "$@"; do targets+=(--target "$t"); done
+# The fuzz build, started from within this one, takes its parallelism from the environment as well.
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+cmake --build "$folder" "${targets[@]}"

@@ -12,7 +12,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core
   x11-utils                                # xwininfo: the scripts wait for the main window to show
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev                 # the fuzz targets (libFuzzer)
+  ccache                                   # builds again only what changed, for CI and the developer alike
 )
 
 missing=()

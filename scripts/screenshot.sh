@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/shots}
 shift || true
 "$root/scripts/deps.sh"
-"$root/scripts/build.sh" >/dev/null
+"$root/scripts/build.sh" veltmark panel_preview >/dev/null
 mkdir -p "$out"
 
 export XDG_CONFIG_HOME=${XDG_CONFIG_HOME:-$(mktemp -d)}

@@ -4,6 +4,13 @@
 
 namespace veltmark {
 
+ClockThread::ClockThread() : thread_([this] { run(); }) {}
+
+void ClockThread::runHandlersUnder(std::mutex& lock) {
+    std::lock_guard state(stateMutex_);
+    runLock_ = &lock;
+}
+
 int ClockThread::addTimer(std::function<void()> handler) {
     std::lock_guard state(stateMutex_);
     return schedule_.add(std::move(handler));
@@ -18,7 +25,6 @@ void ClockThread::setInterval(int id, TimerInterval interval) {
     std::lock_guard state(stateMutex_);
     if (halted_) return;
     schedule_.setInterval(id, interval, TimerSchedule::Clock::now());
-    if (!thread_.joinable() && !interval.stops()) thread_ = std::thread([this] { run(); });
     changed_.notify_one();
 }
 
@@ -47,15 +53,16 @@ void ClockThread::run() {
             continue;
         }
         const auto due = schedule_.takeDue(now);
+        std::mutex* runLock = runLock_;
         state.unlock();
-        if (due) runOne(*due);
+        if (due) runOne(*due, runLock);
         state.lock();
     }
 }
 
-void ClockThread::runOne(const TimerSchedule::Due& due) {
+void ClockThread::runOne(const TimerSchedule::Due& due, std::mutex* runLock) {
     std::unique_lock<std::mutex> run;
-    if (runLock_) run = std::unique_lock(*runLock_);
+    if (runLock) run = std::unique_lock(*runLock);
     // Whoever held the run lock may have stopped or reset the timer meanwhile.
     std::unique_lock state(stateMutex_);
     if (halted_ || !schedule_.current(due)) return;

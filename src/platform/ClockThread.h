@@ -10,14 +10,15 @@
 namespace veltmark {
 
 // The one clock thread of the running program: it sleeps to each timer's absolute deadline on the steady
-// clock and runs the handler under the run lock. It starts with the first timer that is set, and asks
-// for real-time scheduling, going on at normal priority when the system refuses.
+// clock and runs the handler under the run lock, asking for real-time scheduling and going on at normal
+// priority when the system refuses. The thread starts with the object: timers are set from a MIDI
+// system's real-time callback too, which must never start a thread.
 class ClockThread final : public TimerSource {
 public:
-    ClockThread() = default;
+    ClockThread();
     ~ClockThread() override { halt(); }
 
-    void runHandlersUnder(std::mutex& lock) override { runLock_ = &lock; }
+    void runHandlersUnder(std::mutex& lock) override;
     int addTimer(std::function<void()> handler) override;
     void removeTimer(int id) override;
     void setInterval(int id, TimerInterval interval) override;
@@ -26,17 +27,17 @@ public:
 
 private:
     void run();
-    void runOne(const TimerSchedule::Due& due);
+    void runOne(const TimerSchedule::Due& due, std::mutex* runLock);
 
+    std::mutex stateMutex_;  // guards what follows; never held while waiting for the run lock
     std::mutex* runLock_ = nullptr;
-    std::mutex stateMutex_;  // guards the schedule and the flags; never held while waiting for runLock_
     std::condition_variable changed_;
     TimerSchedule schedule_;
     bool halted_ = false;
-    std::thread thread_;
     // The deadline of the handler in progress, as a count of the steady clock; kNoHandler between handlers.
     static constexpr TimerSchedule::Clock::rep kNoHandler = TimerSchedule::Clock::rep{-1};
     std::atomic<TimerSchedule::Clock::rep> handlerDeadline_{kNoHandler};
+    std::thread thread_;  // last, so that it starts when everything it uses is made
 };
 
 }  // namespace veltmark

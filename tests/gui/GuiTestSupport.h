@@ -12,7 +12,8 @@ inline QApplication& qtApp() { return *qApp; }
 // Runs `f` on the active modal window (a message box or a popup menu) as soon as one shows.
 template <class F>
 void whenModalShows(F f) {
-    auto* timer = new QTimer;
+    // Owned by the application, so a timer whose modal never showed goes with it.
+    auto* timer = new QTimer(&qtApp());
     QObject::connect(timer, &QTimer::timeout, [timer, f] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal) modal = QApplication::activePopupWidget();

@@ -30,17 +30,7 @@ TEST_F(ControlOutputsEndToEndTest, ControlChangesAndATableSysExArriveByteForByte
         engine.midiOut.ListMidiOutDevices(&settings);
         ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
     }
-    // The first message reopens the port; a probe makes that happen, until the connection carries.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            {
-                std::lock_guard lock(engine.mutex);
-                engine.midiOut.SendMIDI(0, 0xB0, 0x77, 0, 0);
-            }
-            return client.inConnected() && client.settle() && !client.received().empty();
-        },
-        kArrivalLimit));
-    client.clearReceived();
+    ASSERT_TRUE(outputCarries());
 
     {
         std::lock_guard lock(engine.mutex);

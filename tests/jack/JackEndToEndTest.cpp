@@ -15,14 +15,7 @@ TEST_F(JackEndToEndTest, EveryByteTheProgramSendsArrivesInOrder) {
     ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
     MidiOut& out = engine.midiOut;
 
-    // The first message reopens the port; send until the new connection carries.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            out.SendMIDI(0, 0xB0, 0x77, 0, 0);
-            return client.inConnected() && client.settle() && !client.received().empty();
-        },
-        kArrivalLimit));
-    client.clearReceived();
+    ASSERT_TRUE(outputCarries());
 
     const Bytes sysex = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
     out.SendMIDI(0, 0x90, 60, 100, 0);
@@ -47,13 +40,7 @@ TEST_F(JackEndToEndTest, QueuedOutputArrivesInTimeStampOrder) {
     engine.midiOut.ListMidiOutDevices(&settings);
     ASSERT_TRUE(engine.midiOut.isOpen(0));
     MidiOut& out = engine.midiOut;
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            out.SendMIDI(0, 0xB0, 0x77, 0, 0);
-            return client.inConnected() && client.settle() && !client.received().empty();
-        },
-        kArrivalLimit));
-    client.clearReceived();
+    ASSERT_TRUE(outputCarries());
 
     host.latency = 30;
     engine.midiOut.StopMIDI();  // time stamps count from a fresh start
@@ -79,12 +66,7 @@ TEST_F(JackEndToEndTest, EveryByteSentToTheProgramArrivesInOrder) {
     ASSERT_TRUE(engine.midiIn.InputOpen[0]) << (observer.errors.empty() ? "" : observer.errors[0]);
     MidiInputPort& port = engine.midiIn.port(0);
 
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            client.send({{0xB0, 0x77, 0}});
-            return client.outConnected() && client.settle() && port.queued() > 0;
-        },
-        kArrivalLimit));
+    ASSERT_TRUE(inputCarries([&] { return port.queued() > 0; }));
     MidiMessage m;
     while (port.takeOldest(m)) {
     }

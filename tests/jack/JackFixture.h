@@ -158,8 +158,40 @@ struct JackFixture : ::testing::Test {
         engine.clock.StartTimers();
     }
 
+    // A new connection carries only once it is part of the running graph, and the program's first message
+    // reopens its port: a controller goes out on output port 0 until the test's client has it, and what
+    // came is forgotten.
+    bool outputCarries() {
+        const bool carries = waitUntil(
+            [&] {
+                {
+                    std::lock_guard lock(engine.mutex);
+                    engine.midiOut.SendMIDI(0, 0xB0, 0x77, 0, 0);
+                }
+                return client.inConnected() && client.settle() && !client.received().empty();
+            },
+            kArrivalLimit);
+        client.clearReceived();
+        return carries;
+    }
+
+    // The other way: the test's client sends a controller until arrived() holds on the program's side.
+    template <class Arrived>
+    bool inputCarries(Arrived arrived) {
+        return waitUntil(
+            [&] {
+                client.send({{0xB0, 0x77, 1}});
+                return client.outConnected() && client.settle() && arrived();
+            },
+            kArrivalLimit);
+    }
+
     void TearDown() override {
-        engine.midiOut.StopAllMIDI();
+        {
+            // The clock thread may still be handling received MIDI under the lock.
+            std::lock_guard lock(engine.mutex);
+            engine.midiOut.StopAllMIDI();
+        }
         client.close();
         stopServer();
         ::unlink(logPath.c_str());

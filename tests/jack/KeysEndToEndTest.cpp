@@ -50,26 +50,11 @@ TEST_F(KeysEndToEndTest, ANotePlayedIntoTheProgramComesOutOfKeyOutThroughKeyNumb
 
     // Both connections carry before the notes: a controller from the client reaches the input table, and
     // the first message of the program (which reopens its port) reaches the client.
-    auto probeIn = [&] {
+    ASSERT_TRUE(inputCarries([&] {
         std::lock_guard lock(engine.mutex);
         return engine.midiIn.MidiInCC[0x77 * kChannelSlots] == 1;
-    };
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            client.send({{0xB0, 0x77, 1}});
-            return client.outConnected() && client.settle() && probeIn();
-        },
-        kArrivalLimit));
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            {
-                std::lock_guard lock(engine.mutex);
-                engine.midiOut.SendMIDI(0, 0xB0, 0x77, 0, 0);
-            }
-            return client.inConnected() && client.settle() && !client.received().empty();
-        },
-        kArrivalLimit));
-    client.clearReceived();
+    }));
+    ASSERT_TRUE(outputCarries());
 
     client.send({{0x90, 60, 100}});
     EXPECT_TRUE(waitUntil([&] { return client.received().size() >= 1; }, kArrivalLimit));

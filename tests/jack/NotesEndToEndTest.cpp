@@ -60,16 +60,7 @@ TEST_F(NotesEndToEndTest, ALoadedStepSequencerPlaysItsNotesThroughKeyOutOnTheTic
     if (HasFatalFailure()) return;
     const auto tick = std::chrono::duration<double, std::milli>(2500.0 / engine.timers.ClockTempo);
 
-    // The clock's first message reopens the port; a probe makes that happen, until the connection carries.
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            {
-                std::lock_guard lock(engine.mutex);
-                engine.midiOut.SendMIDI(0, 0xB0, 0x77, 0, 0);
-            }
-            return client.inConnected() && client.settle() && !client.received().empty();
-        },
-        kArrivalLimit));
+    ASSERT_TRUE(outputCarries());
     // Before the run the Key Out plays nothing; its first falling clock ends the note 0 it never played.
     std::this_thread::sleep_for(10 * tick);
     client.clearReceived();

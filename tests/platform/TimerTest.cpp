@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,6 +137,25 @@ TEST(ClockThreadTest, HaltWaitsForARunningHandlerAndNothingRunsAfterIt) {
     std::this_thread::sleep_for(20ms);
     EXPECT_EQ(runs.load(), after);
     EXPECT_GE(after, 1);
+}
+
+std::ptrdiff_t threadsOfThisProcess() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+}
+
+// A MIDI system's real-time callback sets the input timer; starting a thread there is not allowed.
+TEST(ClockThreadTest, SettingATimerStartsNoThread) {
+    std::mutex lock;
+    std::atomic<int> runs{0};
+    ClockThread thread;
+    thread.runHandlersUnder(lock);
+    HiTime timer(thread, [&] { ++runs; });
+    const std::ptrdiff_t before = threadsOfThisProcess();
+    timer.setInterval(1);
+    EXPECT_EQ(threadsOfThisProcess(), before);
+    for (int i = 0; i < 500 && runs < 1; ++i) std::this_thread::sleep_for(10ms);
+    thread.halt();
+    EXPECT_GE(runs.load(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+// Built into every program of the sanitizer build, so a test program run by hand reports as under ctest.
+// Only faults of other libraries are passed over here, never our own.
+extern "C" {
+
+const char* __lsan_default_suppressions() {
+    // RtMidi's JACK output keeps its ring buffers when the server refuses its client; we never make one.
+    return "leak:jack_ringbuffer_create\n";
+}
+
+const char* __ubsan_default_options() { return "print_stacktrace=1"; }
+
+}
