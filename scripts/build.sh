@@ -14,6 +14,8 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 command -v ninja >/dev/null 2>&1 && options+=(-G Ninja)
 command -v ccache >/dev/null 2>&1 && options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Paths below the checkout are hashed as relative ones, so a fresh clone (CI's) finds what this one built.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 if [ ! -f "$folder/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$folder" "${options[@]}"
 fi
