@@ -13,7 +13,7 @@ struct MinusCarryTest : test::MathFixture {
     Minus& minuses = type<Minus>(TypeId::Minus);
     Carry& carries = type<Carry>(TypeId::Carry);
 
-    std::uint8_t borrow(int index) { return minuses.state.Borrow[index]; }
+    std::uint8_t borrow(int index) { return engine.state<MinusCarry>().Borrow[index]; }
     void choose(CarryInstance& carry, int entry) { carry.choose(entry); }
 };
 
@@ -116,7 +116,7 @@ TEST_F(MinusCarryTest, AStoredChoiceBeyondTheListIsReadByItsLowBitsAndKeptAsItIs
     ASSERT_EQ(loadPatchImage(engine, image), LoadOutcome::Loaded);
     CarryInstance& carry = *carries.at(0);
     EXPECT_EQ(carry.shownChoice(), -1);
-    minuses.state.Borrow[72] = 33;
+    engine.state<MinusCarry>().Borrow[72] = 33;
     lists.ClockTick();
     EXPECT_EQ(carry.output(), 33);
     EXPECT_TRUE(carry.Lamp);
