@@ -1,19 +1,19 @@
 // Feeds arbitrary bytes to the module-file reader. Besides surviving them (no crash, no read past the end
 // under AddressSanitizer), every file the reader accepts must save to bytes that load again and save to
-// the same bytes.
-#include <cstdlib>
-
+// the same bytes. Every built type is installed, so each type's records and post-load steps are fuzzed
+// from the day it joins the catalog.
+#include "engine/Engine.h"
 #include "files/PatchReader.h"
 #include "files/PatchWriter.h"
-#include "support/TestTypes.h"
+#include "fuzz/FuzzSupport.h"
+#include "modules/Catalog.h"
 
 namespace {
 
 veltmark::Engine& fuzzEngine() {
     static veltmark::Engine engine;
     static const bool installed = [] {
-        veltmark::test::install<veltmark::test::SumType>(engine, veltmark::TypeId::Delay);
-        veltmark::test::install<veltmark::test::LevelType>(engine, veltmark::TypeId::Value);
+        veltmark::installModuleTypes(engine);
         return true;
     }();
     (void)installed;
@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     veltmark::Engine& engine = fuzzEngine();
     if (veltmark::loadPatchImage(engine, {data, size}) != LoadOutcome::Loaded) return 0;
     const auto first = veltmark::patchImage(engine);
-    if (!first || veltmark::loadPatchImage(engine, *first) != LoadOutcome::Loaded) std::abort();
+    veltmark::fuzz::require(first && veltmark::loadPatchImage(engine, *first) == LoadOutcome::Loaded);
     const auto second = veltmark::patchImage(engine);
-    if (!second || *second != *first) std::abort();
+    veltmark::fuzz::require(second && *second == *first);
     return 0;
 }
