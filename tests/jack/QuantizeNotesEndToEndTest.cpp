@@ -39,7 +39,7 @@ struct QuantizeNotesEndToEndTest : JackFixture {
         counters.at(0)->connectInput(CounterInstance::kClock, position("Clock-1"));
         counters.at(0)->connectInput(CounterInstance::kLimit, position("~  15"));
 
-        auto& steps = dynamic_cast<Step16&>(*maker.type(TypeId::Step16));
+        auto& steps = dynamic_cast<Step<16>&>(*maker.type(TypeId::Step16));
         steps.Create();
         for (int k = 0; k < 16; ++k) steps.at(0)->setStageValue(k, std::to_string(60 + k));
         steps.at(0)->connectInput(0, position("Countr-1"));
