@@ -6,7 +6,7 @@
 
 #include "engine/Engine.h"
 #include "files/BankNames.h"
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,7 +2,7 @@
 // file can hold, 20 characters blank-padded, and the pages past the file's lines keep their names.
 #include "files/BankNames.h"
 #include "files/TableEditor.h"
-#include "files/Windows1252.h"
+#include "platform/Windows1252.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
