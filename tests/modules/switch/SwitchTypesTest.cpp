@@ -182,12 +182,11 @@ TEST_F(SelectTest, SelOutsReadTheChannelsOfTheirSelect) {
     // An earlier pass than the Select's reads what the Select wrote in the tick before.
     selOuts.SetPriority(outs[0]->mID, 1);
     update(3, 50);
+    EXPECT_EQ(outs[0]->output(), 0) << "its pass ran before the Select wrote channel 3";
     update(5, 60);
     std::vector<int> shown;
     for (SelOutInstance* o : outs) shown.push_back(o->output());
-    EXPECT_EQ(shown, (std::vector<int>{0, 60, 60, 50, 60}));
-    ticks(1);
-    EXPECT_EQ(outs[0]->output(), 50);
+    EXPECT_EQ(shown, (std::vector<int>{50, 60, 60, 50, 60}));
 }
 
 TEST_F(SelectTest, ANewADeletedOrAClearedSelectLeavesZeros) {
