@@ -357,7 +357,9 @@ private:
     // Rebuilds the run lists from the records; every change of a slot's InUse, On or Priority ends here.
     void relist() {
         for (std::vector<Inst*>& run : runs_) run.clear();
-        for (std::size_t i = 0; i < Recs.size(); ++i) {
+        // Records read from a file have no instances yet: Forms is shorter until CreateFromRecords.
+        const std::size_t n = std::min(Recs.size(), Forms.size());
+        for (std::size_t i = 0; i < n; ++i) {
             const Record& r = Recs[i];
             if (!r.live() || !Forms[i] || (r.On == 0 && !UpdatesWhileOff<Inst>)) continue;
             runs_[0].push_back(Forms[i].get());
