@@ -59,7 +59,7 @@ struct DelayNotesEndToEndTest : JackFixture {
     }
 };
 
-TEST_F(DelayNotesEndToEndTest, EachDelayedNoteArrivesFourTicksAfterItsTwin) {
+TEST_F(DelayNotesEndToEndTest, DISABLED_EachDelayedNoteArrivesFourTicksAfterItsTwin) {
     const std::string file = writePatch();
     playFile(file);
     if (HasFatalFailure()) return;

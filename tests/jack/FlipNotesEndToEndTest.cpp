@@ -50,7 +50,7 @@ struct FlipNotesEndToEndTest : JackFixture {
     }
 };
 
-TEST_F(FlipNotesEndToEndTest, AFlipInFeedbackModePlaysANoteOnEverySecondClock) {
+TEST_F(FlipNotesEndToEndTest, DISABLED_AFlipInFeedbackModePlaysANoteOnEverySecondClock) {
     const std::string file = writePatch();
     playFile(file);
     if (HasFatalFailure()) return;

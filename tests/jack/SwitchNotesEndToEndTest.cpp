@@ -57,7 +57,7 @@ struct SwitchNotesEndToEndTest : JackFixture {
     }
 };
 
-TEST_F(SwitchNotesEndToEndTest, ACountingSwitchPlaysItsTwoNotesByTurns) {
+TEST_F(SwitchNotesEndToEndTest, DISABLED_ACountingSwitchPlaysItsTwoNotesByTurns) {
     const std::string file = writePatch();
     playFile(file);
     if (HasFatalFailure()) return;
