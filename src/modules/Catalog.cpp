@@ -5,7 +5,7 @@
 namespace veltmark {
 
 void installModuleTypes(Engine& engine) {
-    forEachModuleType([&]<class Type>(TypeId id) { installType<Type>(engine, id); });
+    ModuleGroups::forEachGroup([&]<class Types>() { installGroup<Types>(engine); });
 }
 
 }  // namespace veltmark

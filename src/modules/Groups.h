@@ -13,19 +13,32 @@
 
 namespace veltmark {
 
+// Every group's lists in the order the catalog installs them. A new group adds its list here and makes
+// installGroup for it in its own <Group>Install.cpp.
+template <class... Lists>
+struct GroupList {
+    template <class F>
+    static void forEachGroup(F&& f) {
+        (f.template operator()<Lists>(), ...);
+    }
+};
+
+using ModuleGroups = GroupList<
+    ClockTypes,
+    StepTypes,
+    PatternTypes,
+    MidiTypes,
+    MathTypes,
+    LogicTypes,
+    ProcessTypes,
+    EventsTypes,
+    SwitchSizedTypes,
+    SwitchTypes>;
+
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>
 void forEachModuleType(F&& f) {
-    ClockTypes::forEach(f);
-    StepTypes::forEach(f);
-    PatternTypes::forEach(f);
-    MidiTypes::forEach(f);
-    MathTypes::forEach(f);
-    LogicTypes::forEach(f);
-    ProcessTypes::forEach(f);
-    EventsTypes::forEach(f);
-    SwitchSizedTypes::forEach(f);
-    SwitchTypes::forEach(f);
+    ModuleGroups::forEachGroup([&]<class Types>() { Types::forEach(f); });
 }
 
 }  // namespace veltmark
