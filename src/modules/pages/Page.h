@@ -43,7 +43,7 @@ public:
     void PatchStore() override;
     // A fill edit goes into the playing page of the record at once, and is heard at the next stage change.
     void UpdateSeq() override;
-    void openFill() override { seq_.openFill(this->info().id, this->mID, PageValues); }
+    void openFill() override { handToFill(this->engine_, this->info().id, this->mID, PageValues); }
     std::span<InputLink> inputLinks() override { return In; }
 
     // The 128 pages and their names as the table editor takes them; the steps from N on are blank.

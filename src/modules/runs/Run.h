@@ -58,9 +58,7 @@ public:
         takeFillValues(this->engine_, StageValues);
         SendOut();
     }
-    void openFill() override {
-        this->engine_.template state<veltmark::UpdateSeq>().openFill(this->info().id, this->mID, StageValues);
-    }
+    void openFill() override { handToFill(this->engine_, this->info().id, this->mID, StageValues); }
     std::span<InputLink> inputLinks() override { return In; }
 };
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/TypeId.h"
+
 namespace veltmark {
 
 class Engine;
@@ -13,6 +15,10 @@ template <int N>
 constexpr std::int16_t stageOf(std::uint8_t input) {
     return static_cast<std::int16_t>(input % N);
 }
+
+// Hands the values of instance `owner` of `type` to the fill editor it is about to open, each as it plays:
+// a value above 127, which only a damaged file holds, is edited as the 127 it plays. Engine lock held.
+void handToFill(Engine& engine, TypeId type, std::int16_t owner, std::span<const std::uint8_t> values);
 
 // Takes the fill editor's values back into `values`, one per stage. When one of them differs, a save would
 // now write something else, so the patch counts as changed. Returns whether one differed. Engine lock held.

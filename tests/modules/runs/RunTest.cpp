@@ -132,6 +132,8 @@ TEST_F(RunTest, EachSnapshotRecallsItsOwnValuesAndAStoredValueAbove127PlaysAs127
     EXPECT_EQ(run.StageValues[0], 0);
     lists.PatchStoreAll();
     EXPECT_EQ(t.Recs[0].value(1, 1), 200);
+    run.openFill();  // the fill editor edits what plays
+    EXPECT_EQ(seq.FillBuffer[1], 127);
 
     engine.timers.CurrentSnapshot = 0;
     lists.PatchChangeAll();
