@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ModuleType.h"
@@ -20,10 +21,11 @@ namespace veltmark {
 template <int N>
 class PageInstance final : public Instance<PageRecord<N>> {
 public:
+    using FamilyState = veltmark::UpdateSeq;  // the fill editor's hand-over
+
     PageInstance(Engine& engine, const TypeInfo& info, std::vector<PageRecord<N>>& recs, std::int16_t index)
         : Instance<PageRecord<N>>(engine, info, recs, index), seq_(engine.state<veltmark::UpdateSeq>()),
           fillSlot_(fillSlot(info.id)) {}
-    using FamilyState = veltmark::UpdateSeq;  // the fill editor's hand-over
 
     enum Input { kStage, kPage };
     static constexpr InputDecl kInputs[] = {{kStage, "", " Stage", "Stage Select", 0},
@@ -38,7 +40,8 @@ public:
     std::uint8_t LastOut = 0;    // the value written last
 
     void UpdateModule() override { ReadInputs(); }
-    // Recalls the two connections only: pages and names are not the snapshot's. Plays at once, also while off.
+    // Recalls the two connections only, as pages and names are not the snapshot's, and reads the inputs at
+    // once, also while off.
     void PatchChange() override;
     void PatchStore() override;
     // A fill edit goes into the playing page of the record at once, and is heard at the next stage change.
