@@ -6,8 +6,10 @@
 #include "modules/logic/LogicCatalog.h"
 #include "modules/math/MathCatalog.h"
 #include "modules/midi/MidiCatalog.h"
+#include "modules/pages/PagesCatalog.h"
 #include "modules/patterns/PatternCatalog.h"
 #include "modules/process/ProcessCatalog.h"
+#include "modules/runs/RunsCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
 
@@ -33,7 +35,9 @@ using ModuleGroups = GroupList<
     ProcessTypes,
     EventsTypes,
     SwitchSizedTypes,
-    SwitchTypes>;
+    SwitchTypes,
+    RunTypes,
+    PageTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>
