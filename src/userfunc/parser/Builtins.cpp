@@ -69,8 +69,8 @@ double fnLog(double x, const UCFastMath&, int& e) { return x > 0 ? std::log(x) :
 double fnLog2(double x, const UCFastMath&, int& e) { return x > 0 ? std::log2(x) : fail(e, kInvalidLog2); }
 double fnLog10(double x, const UCFastMath&, int& e) { return x > 0 ? std::log10(x) : fail(e, kInvalidLog10); }
 
-double fnSin(double x, const UCFastMath& p, int&) { return sineIn(x, p, 0); }
-double fnCos(double x, const UCFastMath& p, int&) { return sineIn(x, p, 1); }
+double fnSin(double x, const UCFastMath& p, int&) { return p.trigMode() == TrigMode::Radian ? std::sin(x) : sineIn(x, p, 0); }
+double fnCos(double x, const UCFastMath& p, int&) { return p.trigMode() == TrigMode::Radian ? std::cos(x) : sineIn(x, p, 1); }
 double fnTan(double x, const UCFastMath& p, int& e) {
     const double c = sineIn(x, p, 1);
     return c == 0.0 ? fail(e, kDivisionByZero) : sineIn(x, p, 0) / c;

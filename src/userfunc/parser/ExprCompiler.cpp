@@ -378,15 +378,31 @@ bool Compiler::parseBinaryLevel(int level) {
         return false;
     }
     while (token_.kind == Tok::Op && levelOf(token_.op) == level) {
-        Op op;
-        op.code = token_.op;
+        const OpCode code = token_.op;
         next();
+        const std::size_t rightStart = program_.code.size();
         if (!parseBinaryLevel(level + 1)) {
             return false;
         }
-        emit(op, -1);
+        emitBinary(code, rightStart);
     }
     return true;
+}
+
+// A right operand that is a lone constant or variable goes into the operator itself.
+void Compiler::emitBinary(OpCode code, std::size_t rightStart) {
+    Op& last = program_.code.back();
+    const bool single = program_.code.size() == rightStart + 1;
+    const int arithmetic = code == OpCode::Add ? 0 : code == OpCode::Sub ? 1 : code == OpCode::Mul ? 2 : code == OpCode::Div ? 3 : -1;
+    if (single && arithmetic >= 0 && (last.code == OpCode::Const || last.code == OpCode::Var)) {
+        const OpCode first = last.code == OpCode::Const ? OpCode::AddConst : OpCode::AddVar;
+        last.code = static_cast<OpCode>(static_cast<int>(first) + arithmetic);
+        --depth_;
+        return;
+    }
+    Op op;
+    op.code = code;
+    emit(op, -1);
 }
 
 bool Compiler::parseNot() {

@@ -68,6 +68,7 @@ private:
     bool compileNumericArgument(std::string_view name, std::string_view arg);
 
     void emit(Op op, int depthChange);
+    void emitBinary(OpCode code, std::size_t rightStart);
     void emitConst(double value);
 
     UCFastMath& parser_;

@@ -36,27 +36,58 @@ double evaluateProgram(UCFastMath& parser, const Program& program) {
             case OpCode::Neg: top[-1] = 0.0 - top[-1]; break;
             case OpCode::Not: top[-1] = patternValue(~bitPattern32(top[-1])); break;
             case OpCode::Percent: top[-1] /= 100.0; break;
-            case OpCode::Fact: top[-1] = factorial(top[-1], error); break;
+            case OpCode::Fact:
+                top[-1] = factorial(top[-1], error);
+                if (error != kNoError) [[unlikely]] {
+                    goto failed;
+                }
+                break;
             case OpCode::Add: --top; top[-1] += top[0]; break;
             case OpCode::Sub: --top; top[-1] -= top[0]; break;
             case OpCode::Mul: --top; top[-1] *= top[0]; break;
             case OpCode::Div:
                 --top;
-                if (top[0] == 0.0) {
+                if (top[0] == 0.0) [[unlikely]] {
                     error = kDivisionByZero;
-                } else {
-                    top[-1] /= top[0];
+                    goto failed;
+                }
+                top[-1] /= top[0];
+                break;
+            case OpCode::AddConst: top[-1] += op->value; break;
+            case OpCode::SubConst: top[-1] -= op->value; break;
+            case OpCode::MulConst: top[-1] *= op->value; break;
+            case OpCode::DivConst:
+                if (op->value == 0.0) [[unlikely]] {
+                    error = kDivisionByZero;
+                    goto failed;
+                }
+                top[-1] /= op->value;
+                break;
+            case OpCode::AddVar: top[-1] += *op->cell; break;
+            case OpCode::SubVar: top[-1] -= *op->cell; break;
+            case OpCode::MulVar: top[-1] *= *op->cell; break;
+            case OpCode::DivVar:
+                if (*op->cell == 0.0) [[unlikely]] {
+                    error = kDivisionByZero;
+                    goto failed;
+                }
+                top[-1] /= *op->cell;
+                break;
+            case OpCode::Pow:
+                --top;
+                top[-1] = power(top[-1], top[0], error);
+                if (error != kNoError) [[unlikely]] {
+                    goto failed;
                 }
                 break;
-            case OpCode::Pow: --top; top[-1] = power(top[-1], top[0], error); break;
             case OpCode::IntDiv:
             case OpCode::Mod:
                 --top;
-                if (basic::toLong(top[0]) == 0) {
+                if (basic::toLong(top[0]) == 0) [[unlikely]] {
                     error = kIntegerDivisionByZero;
-                } else {
-                    top[-1] = op->code == OpCode::Mod ? basic::mod(top[-1], top[0]) : basic::intDivide(top[-1], top[0]);
+                    goto failed;
                 }
+                top[-1] = op->code == OpCode::Mod ? basic::mod(top[-1], top[0]) : basic::intDivide(top[-1], top[0]);
                 break;
             case OpCode::Eq: --top; top[-1] = truth(top[-1] == top[0]); break;
             case OpCode::Ne: --top; top[-1] = truth(top[-1] != top[0]); break;
@@ -69,14 +100,26 @@ double evaluateProgram(UCFastMath& parser, const Program& program) {
             case OpCode::Xor: --top; top[-1] = patternValue(bitPattern32(top[-1]) ^ bitPattern32(top[0])); break;
             case OpCode::Eqv: --top; top[-1] = patternValue(~(bitPattern32(top[-1]) ^ bitPattern32(top[0]))); break;
             case OpCode::Imp: --top; top[-1] = patternValue(~bitPattern32(top[-1]) | bitPattern32(top[0])); break;
-            case OpCode::Builtin: top[-1] = op->fn(top[-1], parser, error); break;
-            case OpCode::Min:
+            case OpCode::Builtin:
+                top[-1] = op->fn(top[-1], parser, error);
+                if (error != kNoError) [[unlikely]] {
+                    goto failed;
+                }
+                break;
+            case OpCode::Min: {
+                top -= op->arg - 1;
+                double best = top[-1];
+                for (std::uint32_t i = 0; i + 1 < op->arg; ++i) {
+                    best = top[i] < best ? top[i] : best;
+                }
+                top[-1] = best;
+                break;
+            }
             case OpCode::Max: {
                 top -= op->arg - 1;
                 double best = top[-1];
                 for (std::uint32_t i = 0; i + 1 < op->arg; ++i) {
-                    const double value = top[i];
-                    best = op->code == OpCode::Min ? (value < best ? value : best) : (value > best ? value : best);
+                    best = top[i] > best ? top[i] : best;
                 }
                 top[-1] = best;
                 break;
@@ -105,12 +148,12 @@ double evaluateProgram(UCFastMath& parser, const Program& program) {
                 top -= op->arg;
                 break;
             case OpCode::End: return top[-1];
-        }
-        if (error != kNoError) [[unlikely]] {
-            parser.setError(error);
-            return 0.0;
+            default: __builtin_unreachable();  // the compiler emits no other code; spares the range check
         }
     }
+failed:
+    parser.setError(error);
+    return 0.0;
 }
 
 }  // namespace veltmark::userfunc

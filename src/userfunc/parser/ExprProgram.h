@@ -45,6 +45,8 @@ enum class OpCode : std::uint8_t {
     Const, Var, Slot,                                    // push a value
     Neg, Not, Percent, Fact,                             // unary, on the top value
     Add, Sub, Mul, Div, Pow, IntDiv, Mod,                // arithmetic
+    AddConst, SubConst, MulConst, DivConst,              // the same with the right operand in the op,
+    AddVar, SubVar, MulVar, DivVar,                      // saving a dispatch for the commonest forms
     Eq, Ne, Lt, Le, Gt, Ge,                              // comparisons giving -1 or 0
     And, Or, Xor, Eqv, Imp,                              // bitwise on 32-bit patterns
     Builtin, Min, Max, Iif, Rnd,                         // built-in functions
