@@ -95,6 +95,9 @@ TEST_F(Definitions, NamedFormsFillDefaultsAndPassTexts) {
     EXPECT_EQ(seen.texts, (std::vector<std::string>{"", "Strobe", "In1"}));
     eval("Tip(7, \"say \"\"hi\"\"\", crlf)");
     EXPECT_EQ(seen.texts, (std::vector<std::string>{"", "say \"hi\"", "\r\n"}));
+    ASSERT_TRUE(parser.DefineFunction("Say(s$='a), b', t$='')", record, &seen));
+    eval("Say()");
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"a), b", ""}));
 
     for (const char* wrong : {"Switch(1)", "Switch(1, 2, 3, 4)"}) {
         EXPECT_EQ(parser.ucParse(wrong), 0);

@@ -76,13 +76,32 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-int splitTopLevel(std::string_view source, std::vector<std::string_view>& parts) {
+std::size_t closingParenthesis(std::string_view source, std::size_t open, std::string_view quotes) {
+    int depth = 0;
+    for (std::size_t i = open; i < source.size(); ++i) {
+        const char c = source[i];
+        if (quotes.find(c) != std::string_view::npos) {
+            i = skipQuoted(source, i);
+            if (i == std::string_view::npos) {
+                return i;
+            }
+            --i;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')' && --depth == 0) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+int splitTopLevel(std::string_view source, std::vector<std::string_view>& parts, std::string_view quotes) {
     parts.clear();
     int open = 0;
     std::size_t start = 0;
     for (std::size_t i = 0; i < source.size(); ++i) {
         const char c = source[i];
-        if (c == '"') {
+        if (quotes.find(c) != std::string_view::npos) {
             const std::size_t end = skipQuoted(source, i);
             if (end == std::string_view::npos) {
                 return kMismatchedQuotes;
@@ -571,25 +590,11 @@ bool Compiler::parseName(std::string_view name) {
 bool Compiler::parseCall(std::string_view name) {
     // pos_ is at the "(": find its ")" and the arguments between.
     const std::size_t open = pos_;
-    int depth = 0;
-    std::size_t close = std::string_view::npos;
-    for (std::size_t i = open; i < source_.size(); ++i) {
-        const char c = source_[i];
-        if (c == '"') {
-            const std::size_t end = skipQuoted(source_, i);
-            if (end == std::string_view::npos) {
-                return fail(kMismatchedQuotes, source_.substr(i));
-            }
-            i = end - 1;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            close = i;
-            break;
-        }
-    }
+    const std::size_t close = closingParenthesis(source_, open);
     if (close == std::string_view::npos) {
-        return fail(kMismatchedParenthesis, name);
+        std::vector<std::string_view> unused;
+        const int error = splitTopLevel(source_.substr(open + 1), unused);
+        return fail(error == kMismatchedQuotes ? kMismatchedQuotes : kMismatchedParenthesis, name);
     }
     std::vector<std::string_view> args;
     if (const int error = splitTopLevel(source_.substr(open + 1, close - open - 1), args); error != kNoError) {

@@ -18,8 +18,11 @@ bool readTextOperand(const UCFastMath& parser, std::string_view source, std::str
                      bool anyVariable = false);
 
 // Splits "a, (b, c), "d,e"" at its top-level commas. Returns 0 or the error code of a quote left open
-// or a parenthesis that does not close.
-int splitTopLevel(std::string_view source, std::vector<std::string_view>& parts);
+// or a parenthesis that does not close. Definitions also quote their default texts with "'".
+int splitTopLevel(std::string_view source, std::vector<std::string_view>& parts, std::string_view quotes = "\"");
+
+// Position of the ")" that closes the "(" at open, skipping quoted texts, or npos.
+std::size_t closingParenthesis(std::string_view source, std::size_t open, std::string_view quotes = "\"");
 
 std::string_view trimmed(std::string_view text);
 

@@ -82,8 +82,8 @@ bool UCFastMath::DefineFunction(std::string_view definition, Callback callback, 
     const std::string_view text = trimmed(definition);
     const std::size_t nameEnd = nameLength(text);
     const std::size_t open = text.find('(', nameEnd);
-    const std::size_t close = text.find(')', nameEnd);
-    if (nameEnd == 0 || open == std::string_view::npos || close == std::string_view::npos || close < open ||
+    const std::size_t close = open == std::string_view::npos ? open : closingParenthesis(text, open, "\"'");
+    if (nameEnd == 0 || close == std::string_view::npos ||
         !trimmed(text.substr(nameEnd, open - nameEnd)).empty()) {
         setError(kInvalidExpression, definition);
         return false;
@@ -118,7 +118,7 @@ bool UCFastMath::DefineFunction(std::string_view definition, Callback callback, 
             def.form = FunctionDef::Form::Named;
         }
         std::vector<std::string_view> parts;
-        if (splitTopLevel(inside, parts) != kNoError) {
+        if (splitTopLevel(inside, parts, "\"'") != kNoError) {
             setError(kInvalidExpression, definition);
             return false;
         }
