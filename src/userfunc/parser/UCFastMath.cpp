@@ -302,6 +302,7 @@ int UCFastMath::ucParse(std::string_view text) {
     if (!compiler.compileProgram(text)) {
         return 0;
     }
+    error_ = kNoError;  // a hook's own definitions may have failed; the text read
     programs_.push_back(std::move(program));
     return static_cast<int>(programs_.size());
 }
