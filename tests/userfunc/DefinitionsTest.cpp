@@ -155,6 +155,10 @@ TEST_F(Definitions, AHookRewritesAVariableNameIntoItsHandle) {
     EXPECT_EQ(parser.GetParserError(), 0);
     EXPECT_EQ(parser.ucEvalStr("greeting$"), "hello");
     EXPECT_EQ(parser.ucIsString("GREETING"), kStringVariable);
+
+    // The hook's own definition failing does not fail a text that reads.
+    EXPECT_NE(parser.ucParse("LetStr(Not%AName, \"x\")"), 0);
+    EXPECT_EQ(parser.GetParserError(), 0);
 }
 
 TEST_F(Definitions, AliasesStandForTheirDefinition) {

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
+#include <limits>
+#include <system_error>
 
 #include "userfunc/parser/Builtins.h"
 #include "userfunc/parser/ParserErrors.h"
@@ -187,7 +190,7 @@ void Compiler::emitConst(double value) {
     emit(op, 1);
 }
 
-bool Compiler::lexNumber(std::size_t& pos) {
+void Compiler::lexNumber(std::size_t& pos) {
     const std::size_t start = pos;
     while (pos < source_.size() && isDigit(source_[pos])) {
         ++pos;
@@ -211,9 +214,12 @@ bool Compiler::lexNumber(std::size_t& pos) {
             }
         }
     }
-    const std::string digits(source_.substr(start, pos - start));
-    token_.number = std::strtod(digits.c_str(), nullptr);
-    return true;
+    // from_chars reads the same whatever locale the program runs in.
+    const std::string_view digits = source_.substr(start, pos - start);
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), token_.number).ec == std::errc::result_out_of_range) {
+        const bool tiny = digits.find("e-") != std::string_view::npos || digits.find("E-") != std::string_view::npos;
+        token_.number = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+    }
 }
 
 // "#h7F" and "#b1110": up to 32 bits, read as a signed Long so that #hFFFFFFFF is -1, the pattern of
@@ -559,10 +565,10 @@ bool Compiler::parsePrimary() {
 }
 
 bool Compiler::parseName(std::string_view name) {
-    const std::string key = nameKey(name);
     if (scope_.params != nullptr) {
+        const std::string key = nameKey(name, true);
         for (std::size_t i = 0; i < scope_.params->size(); ++i) {
-            if ((*scope_.params)[i].key == nameKey(name, true)) {
+            if ((*scope_.params)[i].key == key) {
                 Op op;
                 op.code = OpCode::Slot;
                 op.arg = scope_.base + static_cast<std::uint32_t>(i);
@@ -632,7 +638,9 @@ bool Compiler::parseCall(std::string_view name) {
             if (chosen == nullptr) {
                 return fail(kInvalidArgCount, name);
             }
-            const bool ok = emitCall(name, *chosen, args);
+            // A copy: a hook run while the arguments compile may add definitions and move this one.
+            const FunctionDef def = *chosen;
+            const bool ok = emitCall(name, def, args);
             next();
             return ok;
         }

@@ -53,7 +53,7 @@ private:
 
     bool fail(int code, std::string_view data = {});
     void next();
-    bool lexNumber(std::size_t& pos);
+    void lexNumber(std::size_t& pos);
     bool lexBased(std::size_t& pos);
 
     bool compileSub(std::string_view text, Scope scope);

@@ -1,7 +1,8 @@
 #include "userfunc/parser/UCFastMath.h"
 
+#include <algorithm>
 #include <cctype>
-#include <cstdio>
+#include <charconv>
 
 #include "userfunc/parser/ExprCompiler.h"
 #include "userfunc/parser/ParserErrors.h"
@@ -108,7 +109,11 @@ bool UCFastMath::DefineFunction(std::string_view definition, Callback callback, 
     const bool isCount = !inside.empty() && inside.find_first_not_of("0123456789") == std::string_view::npos;
     if (isCount && def.form != FunctionDef::Form::Formula) {
         def.form = FunctionDef::Form::Count;
-        def.minArgs = def.maxArgs = static_cast<std::uint32_t>(std::min<unsigned long>(std::stoul(std::string(inside)), kStackSize));
+        std::uint32_t count = 0;
+        for (const char digit : inside) {
+            count = std::min<std::uint32_t>(count * 10 + static_cast<std::uint32_t>(digit - '0'), kStackSize);
+        }
+        def.minArgs = def.maxArgs = count;
     } else if (inside.empty() && def.form != FunctionDef::Form::Formula) {
         def.form = FunctionDef::Form::Open;
         def.minArgs = 0;
@@ -137,7 +142,6 @@ bool UCFastMath::DefineFunction(std::string_view definition, Callback callback, 
                 def.minArgs = static_cast<std::uint32_t>(def.params.size());
                 continue;
             }
-            param.hasDefault = true;
             const std::string_view value = trimmed(after.substr(1));
             const VarCell* variable = nullptr;
             if (param.isText ? !readTextOperand(*this, value, param.text, variable) || variable != nullptr
@@ -372,9 +376,10 @@ std::string UCFastMath::ucEvalStr(std::string_view text) {
     if (!evaluateOnce(text, value)) {
         return {};
     }
+    // Up to 15 significant digits, with a point whatever the locale.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    return buffer;
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    return std::string(buffer, written.ptr);
 }
 
 std::string UCFastMath::GetParamStr(int n) const {

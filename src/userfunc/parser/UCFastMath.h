@@ -28,7 +28,6 @@ inline constexpr int kMaxEvaluationDepth = 64;
 struct FunctionParam {
     std::string key;  // upper case, without "$"
     bool isText = false;
-    bool hasDefault = false;
     double number = 0.0;
     std::string text;
 };
@@ -96,7 +95,6 @@ public:
 private:
     friend class Compiler;
     friend double evaluateProgram(UCFastMath& parser, const Program& program);
-    friend struct CallArgs;
 
     struct Hook {
         PreParseHook hook = nullptr;
