@@ -541,8 +541,7 @@ bool Compiler::parsePrimary() {
         }
         case Tok::Name: {
             const std::string_view name = token_.text;
-            const std::size_t after = token_.end;
-            std::size_t pos = after;
+            std::size_t pos = token_.end;
             while (pos < source_.size() && std::isspace(static_cast<unsigned char>(source_[pos]))) {
                 ++pos;
             }
