@@ -8,6 +8,7 @@
 #include "modules/midi/frmMidiCatalog.h"
 #include "modules/patterns/frmPatternCatalog.h"
 #include "modules/process/frmProcessCatalog.h"
+#include "modules/random/frmRandomCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
 
@@ -16,7 +17,7 @@ namespace veltmark {
 // One line per group: each makes the panels of its own types and none of the others'.
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     for (auto make : {makeClockPanel, makeStepPanel, makePatternPanel, makeMidiPanel, makeMathPanel, makeLogicPanel,
-                      makeProcessPanel, makeEventsPanel, makeSwitchPanel})
+                      makeProcessPanel, makeEventsPanel, makeSwitchPanel, makeRandomPanel})
         if (PanelBase* panel = make(desktop, type, index)) return panel;
     return new PanelBase(desktop, type, index);
 }

@@ -8,6 +8,7 @@
 #include "modules/midi/MidiCatalog.h"
 #include "modules/patterns/PatternCatalog.h"
 #include "modules/process/ProcessCatalog.h"
+#include "modules/random/RandomCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
 
@@ -33,7 +34,8 @@ using ModuleGroups = GroupList<
     ProcessTypes,
     EventsTypes,
     SwitchSizedTypes,
-    SwitchTypes>;
+    SwitchTypes,
+    RandomTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>

@@ -28,6 +28,7 @@
 #include "modules/steps/HSortTable.h"
 #include "modules/steps/UpdateSeq.h"
 #include "platform/CPUMeter.h"
+#include "platform/LibraryRandom.h"
 #include "platform/Paths.h"
 #include "shell/CMRU.h"
 #include "shell/Composer.h"
@@ -169,6 +170,8 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         QMessageBox::warning(this, QString::fromLatin1(kProgramTitle), kLargeFontWarning);
     options_->setStartingUp(false);
     std::lock_guard lock(engine_.mutex);
+    // From here on the program's generator differs from run to run, whatever the seed setting.
+    SeedRandomFromClock(engine_.rnd);
     engine_.utilities.SaveWarning = true;
 }
 
