@@ -19,8 +19,8 @@ public:
 
     enum Input { kClock, kTable };
     static constexpr InputDecl kInputs[] = {
-        {kClock, "Clk", " Clock", "Clock: 0 to NZ generates new probability", 0},
-        {kTable, "Table", " Probability Table", "Select Table Number", 1},
+        {kClock, "", " Clock", "Clock: 0 to NZ generates new probability", 0},
+        {kTable, "", " Probability Table", "Select Table Number", 1},
     };
 
     std::uint8_t Table = 0;      // the Table input at the last update: the table drawn from and shown

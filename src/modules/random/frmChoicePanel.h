@@ -1,14 +1,16 @@
 #pragma once
 #include <QCheckBox>
+#include <iterator>
 
 #include "modules/random/ChoiceFrame.h"
 #include "modules/random/frmRandomFace.h"
 
 namespace veltmark {
 
-// Where the check box of a ChoiceFrame type sits, its caption and its tip.
+// The check box of a ChoiceFrame type: the row whose caption column it takes, below the inputs where it
+// has no input row of its own, its caption and its tip.
 struct ChoiceFace {
-    QRect place;
+    int row;
     const char* caption;
     const char* tip;
 };
@@ -19,7 +21,10 @@ class frmChoicePanel final : public InputColumnPanel<Inst> {
 public:
     frmChoicePanel(Desktop& desktop, TypeId type, int index, const ChoiceFace& face)
         : InputColumnPanel<Inst>(desktop, type, index, kRandomFace), box_(new QCheckBox(this)) {
-        box_->setGeometry(face.place);
+        box_->setGeometry(PanelStyle::twips(kRandomFace.captionLeft, kRandomFace.rowTop(face.row),
+                                            kRandomFace.captionWidth, kRandomFace.rowPitch));
+        if (face.row >= static_cast<int>(std::size(Inst::kInputs)))
+            this->setPanelSize(kRandomFace.width, kRandomFace.rowTop(face.row + 1));
         box_->setText(QString::fromLatin1(face.caption));
         box_->setToolTip(QString::fromLatin1(face.tip));
         QObject::connect(box_, &QCheckBox::clicked, this, [this](bool in) {

@@ -23,7 +23,9 @@ QPushButton* addButton(QWidget* panel, const QString& text, const QString& tip, 
 
 frmProb::frmProb(Desktop& desktop, TypeId type, int index) : InputColumnPanel(desktop, type, index, kRandomFace) {
     setPanelSize(kRandomFace.width, kRandomFace.rowTop(kFillRow + 1));
-    cmdTable_ = addButton(this, QStringLiteral("0"), QStringLiteral("Table"), kRandomFace.captionPlace(kTableRow));
+    cmdTable_ = addButton(this, QStringLiteral("0"), QStringLiteral("Table"),
+                          PanelStyle::twips(kRandomFace.captionLeft, kRandomFace.rowTop(kTableRow), kRandomFace.captionWidth,
+                                            kRandomFace.rowPitch));
     connect(cmdTable_, &QAbstractButton::clicked, this, [this] { openTable(); });
     // The name keeps all its 20 characters; the store pads it with blanks.
     lblTable_ = addLabel(QString(), kRandomFace.buttonPlace(kTableRow), Qt::AlignLeft | Qt::AlignVCenter);

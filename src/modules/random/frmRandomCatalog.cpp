@@ -8,11 +8,10 @@
 namespace veltmark {
 namespace {
 
-constexpr ChoiceFace kRand3Choice{kNameRowCheck, "", "Click in for non repeating random"};
-constexpr ChoiceFace kRanPatChoice{kNameRowCheck, "", "Click in for 1/f; out for random"};
+constexpr ChoiceFace kRand3Choice{3, "", "Click in for non repeating random"};
+constexpr ChoiceFace kRanPatChoice{6, "", "Click in for 1/f; out for random"};
 // Corruption's box stands where the Offset input's caption would.
-constexpr ChoiceFace kCoruptChoice{kRandomFace.captionPlace(CoruptInstance::kOffset), "Ofst",
-                                   "Click in to substitute Offset, out to add"};
+constexpr ChoiceFace kCoruptChoice{CoruptInstance::kOffset, "Ofst", "Click in to substitute Offset, out to add"};
 
 }  // namespace
 

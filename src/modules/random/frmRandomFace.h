@@ -16,8 +16,4 @@ inline constexpr InputFace kRandomFace{
     .lampPlace = {},
 };
 
-// Where a setting's check box sits when it has no input row of its own: in the name row, left of the
-// output box.
-inline constexpr QRect kNameRowCheck = PanelStyle::twips(720, 15, 210, 225);
-
 }  // namespace veltmark
