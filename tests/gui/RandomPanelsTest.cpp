@@ -127,6 +127,15 @@ TEST_F(RandomPanelsTest, ProbabilityShowsItsTableAndItsFillEditsTheTableUntilCan
     panel.refresh();
     EXPECT_EQ(panel.tableButton()->text(), "4");
     EXPECT_EQ(panel.tableName()->text(), "");
+
+    int opened = -1;
+    ModalAnswer<frmTablaName> editor([&](frmTablaName& d) {
+        opened = d.CurrentPage();
+        d.reject();
+    });
+    panel.tableButton()->click();
+    EXPECT_TRUE(editor.answered);
+    EXPECT_EQ(opened, 4) << "the table editor opens on the panel's table";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace veltmark {
 // Each is a source of values in [0, 1); a test puts a scripted source in its place.
 struct RandomDraws {
     explicit RandomDraws(Engine& engine)
-        : Runtime([&engine] { return engine.rnd.draw(); }), Library([&engine] { return engine.utilityRandom.draw(); }) {}
+        : Runtime([e = &engine] { return e->rnd.draw(); }), Library([e = &engine] { return e->utilityRandom.draw(); }) {}
 
     std::function<float()> Runtime;
     std::function<float()> Library;
