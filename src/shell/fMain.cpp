@@ -159,6 +159,8 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         LoadHSortFile(engine_.state<UpdateSeq>().HSort,
                       QString::fromStdString(engine_.folders.findDefault(kHSortFileName).string()));
         u.UserName = fieldName(AuthorName(u, !u.DataFolderWritable));
+        // From here on the program's generator differs from run to run, whatever the seed setting.
+        SeedRandomFromClock(engine_.rnd);
     }
     cpuBoxAction_->setVisible(cpuMeterOn);
     showTempo();
@@ -170,8 +172,6 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         QMessageBox::warning(this, QString::fromLatin1(kProgramTitle), kLargeFontWarning);
     options_->setStartingUp(false);
     std::lock_guard lock(engine_.mutex);
-    // From here on the program's generator differs from run to run, whatever the seed setting.
-    SeedRandomFromClock(engine_.rnd);
     engine_.utilities.SaveWarning = true;
 }
 
