@@ -16,16 +16,15 @@
 
 namespace veltmark::test {
 
-inline constexpr int kOff = -1;   // an input on " Off (0)"
-inline constexpr int kKeep = -2;  // an input left as it is
+inline constexpr int kHeld = -1;  // an input left as it is
 
-struct LastMade final : EngineObserver {
+struct RandomMade final : EngineObserver {
     int last = -1;
     void instanceCreated(TypeId, int index) override { last = index; }
 };
 
 struct RandomFixture : ::testing::Test, ManualEngine {
-    LastMade created;
+    RandomMade created;
     ModLists& lists = engine.modLists;
     Timers& timers = engine.timers;
     RandomDraws& draws = engine.state<RandomDraws>();
@@ -50,10 +49,10 @@ struct RandomFixture : ::testing::Test, ManualEngine {
     }
 
     std::int16_t pos(std::string_view name) const { return static_cast<std::int16_t>(lists.findSorted(name)); }
-    // Input k reads the fixed source holding `value`, " Off (0)" for kOff, or stays for kKeep.
+    // Input k reads the fixed source holding `value`, or stays for kHeld.
     void set(ModuleInstance& m, int input, int value) {
-        if (value == kKeep) return;
-        m.connectInput(input, pos(value == kOff ? systemSourceName(Source::Off) : systemSourceName(Source::Constant0 + value)));
+        if (value == kHeld) return;
+        m.connectInput(input, pos(systemSourceName(Source::Constant0 + value)));
     }
     void setAll(ModuleInstance& m, const std::vector<int>& values) {
         int k = 0;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <set>
 #include <vector>
 
@@ -10,8 +9,7 @@
 namespace veltmark {
 namespace {
 
-using test::kKeep;
-using test::kOff;
+using test::kHeld;
 
 constexpr float kTop = 0x1.fffffep-1f;  // the largest draw below 1
 
@@ -62,7 +60,7 @@ TEST_F(RandomTypesTest, TheResetPulseRaisesAnOutputBelowTheRangeLeavesTheBoxAndA
     for (const auto& c : cases) {
         type<Rand>(TypeId::Rand).SetEnabled(r.mID, c.on);
         bus = static_cast<std::uint8_t>(c.before);
-        step(r, {kKeep});
+        step(r, {kHeld});
         EXPECT_EQ(bus, c.after) << c.on << " " << c.before;
         EXPECT_EQ(r.Out, 20) << "the box keeps the last value drawn";
     }
@@ -359,7 +357,7 @@ TEST_F(ProbabilityTest, TheFillEditorWritesIntoTheTableItWasOpenedOn) {
     lists.ClockTick();
     prob.openFill();
     EXPECT_EQ(fill.FillBuffer[0], 8);
-    step(prob, {kKeep, 5});
+    step(prob, {kHeld, 5});
     fill.FillBuffer[1] = 200;
     fill.ReturnFillValues();
     EXPECT_EQ(tables.value(3, 1), 200) << "a table keeps whole bytes";
@@ -393,7 +391,7 @@ TEST_F(RandomTypesTest, CorruptionWritesOnlyOnChangeAndDrawsOncePerEdge) {
     lists.ValueBus[cr.busAddress()] = 99;
     EXPECT_EQ(clock(cr), 99) << "an equal sample writes nothing";
     EXPECT_EQ(clock(cr), 50);
-    EXPECT_EQ(step(cr, {kKeep, 70}), 50) << "the Value input is sampled on the edge only";
+    EXPECT_EQ(step(cr, {kHeld, 70}), 50) << "the Value input is sampled on the edge only";
 }
 
 }  // namespace
