@@ -9,6 +9,7 @@
 #include "modules/pages/PagesCatalog.h"
 #include "modules/patterns/PatternCatalog.h"
 #include "modules/process/ProcessCatalog.h"
+#include "modules/random/RandomCatalog.h"
 #include "modules/runs/RunsCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
@@ -37,7 +38,8 @@ using ModuleGroups = GroupList<
     SwitchSizedTypes,
     SwitchTypes,
     RunTypes,
-    PageTypes>;
+    PageTypes,
+    RandomTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>
