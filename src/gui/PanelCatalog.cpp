@@ -3,6 +3,7 @@
 #include "gui/PanelBase.h"
 #include "modules/clocks/frmClockCatalog.h"
 #include "modules/events/frmEventsCatalog.h"
+#include "modules/knobs/frmKnobCatalog.h"
 #include "modules/logic/frmLogicCatalog.h"
 #include "modules/math/frmMathCatalog.h"
 #include "modules/midi/frmMidiCatalog.h"
@@ -16,7 +17,7 @@ namespace veltmark {
 // One line per group: each makes the panels of its own types and none of the others'.
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     for (auto make : {makeClockPanel, makeStepPanel, makePatternPanel, makeMidiPanel, makeMathPanel, makeLogicPanel,
-                      makeProcessPanel, makeEventsPanel, makeSwitchPanel})
+                      makeProcessPanel, makeEventsPanel, makeSwitchPanel, makeKnobPanel})
         if (PanelBase* panel = make(desktop, type, index)) return panel;
     return new PanelBase(desktop, type, index);
 }
