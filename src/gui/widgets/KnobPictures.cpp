@@ -59,7 +59,7 @@ QImage marble(int f) {
     stone.fill(Qt::transparent);
     const QPointF dir = pointerAt(f);
     const QColor pale(232, 224, 208);
-    const QColor vein(96, 82, 76);
+    const QColor vein(142, 118, 104);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const double dx = x + 0.5 - kCentre;
@@ -69,8 +69,8 @@ QImage marble(int f) {
             // Knob coordinates: the slab turns with the pointer.
             const double u = dx * dir.x() + dy * dir.y();
             const double w = dy * dir.x() - dx * dir.y();
-            const double swirl = std::sin(0.55 * u + 1.3) + 0.6 * std::sin(0.8 * w - 0.4) + 0.4 * std::sin(0.35 * (u + w));
-            const double band = std::pow(std::fabs(std::sin(0.45 * (u + 0.6 * w) + 1.6 * swirl)), 0.35);
+            const double swirl = std::sin(0.45 * u + 1.3) + 0.5 * std::sin(0.6 * w - 0.4);
+            const double band = std::pow(std::fabs(std::sin(0.3 * (u + 0.6 * w) + 1.2 * swirl)), 0.3);
             const int r = static_cast<int>(vein.red() + (pale.red() - vein.red()) * band);
             const int g = static_cast<int>(vein.green() + (pale.green() - vein.green()) * band);
             const int b = static_cast<int>(vein.blue() + (pale.blue() - vein.blue()) * band);

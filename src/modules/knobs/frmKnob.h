@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "gui/PanelOf.h"
+#include "gui/PanelStyle.h"
 #include "gui/fill/FillEditor.h"
 #include "gui/widgets/KnobGrid.h"
 #include "gui/widgets/LampRow.h"
@@ -109,6 +110,9 @@ frmKnob<N>::frmKnob(Desktop& desktop, TypeId type, int index) : PanelOf<KnobInst
     lock_->setToolTip(QStringLiteral("Lock"));
     lock_->setFocusPolicy(Qt::NoFocus);
     lock_->setGeometry(kLockPlace);
+    QPalette light = lock_->palette();
+    light.setColor(QPalette::Base, PanelStyle::kButtonFace);
+    lock_->setPalette(light);
     QObject::connect(lock_, &QCheckBox::clicked, this,
                      [this](bool on) { edit([on](KnobInstance<N>& k) { k.setLocked(on); }); });
 
