@@ -110,6 +110,7 @@ frmKnob<N>::frmKnob(Desktop& desktop, TypeId type, int index) : PanelOf<KnobInst
     lock_->setToolTip(QStringLiteral("Lock"));
     lock_->setFocusPolicy(Qt::NoFocus);
     lock_->setGeometry(kLockPlace);
+    // A light box, so that its tick shows on the dark face.
     QPalette light = lock_->palette();
     light.setColor(QPalette::Base, PanelStyle::kButtonFace);
     lock_->setPalette(light);
