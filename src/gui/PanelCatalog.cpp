@@ -13,6 +13,7 @@
 #include "modules/runs/frmRunsCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
+#include "modules/tables/frmTableCatalog.h"
 
 namespace veltmark {
 
@@ -35,6 +36,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeRunPanel,
         makePagePanel,
         makeRandomPanel,
+        makeTablePanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

@@ -13,6 +13,7 @@
 #include "modules/runs/RunsCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
+#include "modules/tables/TableCatalog.h"
 
 namespace veltmark {
 
@@ -34,6 +35,7 @@ using ModuleGroups = GroupList<
     MathTypes,
     LogicTypes,
     ProcessTypes,
+    TableTypes,
     EventsTypes,
     SwitchSizedTypes,
     SwitchTypes,
