@@ -47,7 +47,8 @@ public:
     // A table holds bytes: they go back as they are, so that a table with higher bytes survives a Cancel.
     void UpdateSeq() override {
         const FillValues& values = this->engine_.template state<veltmark::UpdateSeq>().FillBuffer;
-        std::ranges::copy(std::span(values).first(kTableSteps), table(FillTable).begin());
+        static_assert(kFillValues == kTableSteps, "the fill editor holds one whole table");
+        std::ranges::copy(values, table(FillTable).begin());
     }
 
     // The table editor opened from the panel has closed: its table's name and number are shown again.
