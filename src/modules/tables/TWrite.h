@@ -1,5 +1,4 @@
 #pragma once
-#include "modules/events/EventFrame.h"
 #include "modules/tables/TableFrame.h"
 
 namespace veltmark {
@@ -20,7 +19,8 @@ public:
     };
     static constexpr std::uint8_t kTurboClock = 126;
 
-    ArmedEdge WriteClock;    // unarmed when made or loaded: a clock already high waits for a 0
+    // Unarmed when made or loaded: a clock already high waits for a 0.
+    ClockEdge WriteClock = ClockEdge::unarmed();
     std::uint8_t Step = 0;   // the step and value inputs at the last enabled update, as the panel shows them
     std::uint8_t Value = 0;
 
@@ -29,8 +29,7 @@ public:
         takeTable(input(kTable));
         Value = input(kValue);
         const std::uint8_t clock = input(kClock);
-        const bool rose = WriteClock.rises(clock);
-        if (rose || clock == kTurboClock) table(TableNumber)[Step] = Value;
+        if (WriteClock.rises(clock) || clock == kTurboClock) table(TableNumber)[Step] = Value;
         sendOnChange(stored(Step));
         followTable();
     }
