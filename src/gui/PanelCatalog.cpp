@@ -14,6 +14,7 @@
 #include "modules/runs/frmRunsCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
+#include "modules/tables/frmTableCatalog.h"
 
 namespace veltmark {
 
@@ -37,6 +38,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makePagePanel,
         makeRandomPanel,
         makeKnobPanel,
+        makeTablePanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

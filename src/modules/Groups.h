@@ -14,6 +14,7 @@
 #include "modules/runs/RunsCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
+#include "modules/tables/TableCatalog.h"
 
 namespace veltmark {
 
@@ -35,6 +36,7 @@ using ModuleGroups = GroupList<
     MathTypes,
     LogicTypes,
     ProcessTypes,
+    TableTypes,
     EventsTypes,
     SwitchSizedTypes,
     SwitchTypes,
