@@ -65,11 +65,10 @@ double Tick(const CallArgs& call) {
             slot = indexIn(call.args[1], kSlots - 1);
         }
     }
-    const double state = clock.TickState;
     if (slot != 0) {
         uf.evaluateSlot(slot);
     }
-    return state;
+    return clock.TickState;
 }
 
 double Clk(const CallArgs& call) {
