@@ -37,7 +37,8 @@ double TSet(const CallArgs& call) {
     clock.TickCode = static_cast<std::uint8_t>(indexIn(code, kLastDurationCode));
     const double length = uf.engine.timers.DurationTicks[clock.TickCode];
     const double threshold = length * off;
-    clock.TickGate = static_cast<std::uint8_t>(threshold <= 0.0 ? 0 : indexIn(std::min(length - 1.0, threshold), kLastGate));
+    clock.TickGate =
+        static_cast<std::uint8_t>(threshold <= 0.0 ? 0 : indexIn(std::min(length - 1.0, threshold), kLastGate));
     return length;
 }
 

@@ -77,7 +77,8 @@ double FitScale(const CallArgs& call) {
 }
 
 double CPS(const CallArgs& call) {
-    return library(call).engine.modLists.ValueBus[static_cast<std::size_t>(Source::Slider1 + indexIn(call.args[0], kFloatingSliders - 1))];
+    const int address = Source::Slider1 + indexIn(call.args[0], kFloatingSliders - 1);
+    return library(call).engine.modLists.ValueBus[static_cast<std::size_t>(address)];
 }
 
 void showRunStop(Engine& engine, int pressed) {

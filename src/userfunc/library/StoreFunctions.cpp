@@ -22,7 +22,8 @@ float& pageEntry(const CallArgs& call) {
     if (table.empty()) {
         table.assign(kPages * kPageSize, 0.0f);
     }
-    return table[static_cast<std::size_t>(indexIn(call.args[0], kPages - 1) * kPageSize + indexIn(call.args[1], kPageSize - 1))];
+    const int entry = indexIn(call.args[0], kPages - 1) * kPageSize + indexIn(call.args[1], kPageSize - 1);
+    return table[static_cast<std::size_t>(entry)];
 }
 
 std::vector<float>& xTables(const CallArgs& call) {

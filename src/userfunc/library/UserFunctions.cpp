@@ -115,7 +115,8 @@ void UserFunctions::defineLibrary() {
         parser.ucReleaseVariable(h);
     }
     for (int letter = 0; letter < 26; ++letter) {
-        LetterVars[static_cast<std::size_t>(letter)] = parser.DefineVariable(std::string(1, static_cast<char>('A' + letter)) + "=0");
+        const std::string name(1, static_cast<char>('A' + letter));
+        LetterVars[static_cast<std::size_t>(letter)] = parser.DefineVariable(name + "=0");
     }
     RunVar = parser.DefineVariable("Run=0");
     StartVar = parser.DefineVariable("Start=0");
