@@ -36,6 +36,7 @@
 #include "shell/Version.h"
 #include "shell/fcp.h"
 #include "shell/frmAbout.h"
+#include "userfunc/library/UserFunctions.h"
 
 namespace veltmark {
 
@@ -124,6 +125,7 @@ fMain::~fMain() {
     std::lock_guard lock(engine_.mutex);
     engine_.setObserver(nullptr);
     engine_.fileHooks = {};
+    engine_.state<userfunc::UserFunctions>().showRunStop = nullptr;
 }
 
 void fMain::MDIForm_Load(const QString& commandLine) {
@@ -149,6 +151,7 @@ void fMain::MDIForm_Load(const QString& commandLine) {
     {
         std::lock_guard lock(engine_.mutex);
         Utilities& u = engine_.utilities;
+        registerUserFunctions();
         engine_.midiIn.OpenMidiInputs();
         engine_.modLists.BuildSortedNameList();
         Snapshots::doPatchAuto(engine_);
@@ -173,6 +176,16 @@ void fMain::MDIForm_Load(const QString& commandLine) {
     options_->setStartingUp(false);
     std::lock_guard lock(engine_.mutex);
     engine_.utilities.SaveWarning = true;
+}
+
+// The library starts in its known state; RunStop's button state reaches the transport button after the tick.
+void fMain::registerUserFunctions() {
+    userfunc::UserFunctions& library = engine_.state<userfunc::UserFunctions>();
+    library.RegisterFormulaLibrary();
+    library.showRunStop = [this](bool pressed) {
+        const QSignalBlocker block(runStop_);
+        runStop_->setChecked(pressed);
+    };
 }
 
 // A user who typed a path hears why nothing opened; the patch stays empty. The message waits for the
@@ -349,6 +362,7 @@ void fMain::closeEvent(QCloseEvent* event) {
         std::lock_guard lock(engine_.mutex);
         engine_.clock.ShutdownStopTimers();
         engine_.modLists.Closing = true;
+        engine_.state<userfunc::UserFunctions>().CloseFormulaFiles();
     }
     moduleMap_->hide();
     saveHSortKeys();

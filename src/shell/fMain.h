@@ -98,6 +98,7 @@ private:
     void applyWindowSettings();
     // isSwitch: the text is "-m", which names a file only when one of that name exists.
     void openCommandLineFile(const QString& path, bool isSwitch);
+    void registerUserFunctions();
     void installFileHooks();
     void onDesktopPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint twips, QPoint global);
     void onKey(int keyCode, int shift, bool down);

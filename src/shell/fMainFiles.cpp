@@ -26,6 +26,7 @@
 #include "shell/CMRU.h"
 #include "shell/Version.h"
 #include "shell/fMain.h"
+#include "userfunc/library/UserFunctions.h"
 
 namespace veltmark {
 
@@ -111,8 +112,11 @@ void fMain::OpenFile(const QString& fname) {
         const ClockPause pause(engine_);
         std::lock_guard lock(engine_.mutex);
         engine_.utilities.PatchFileName = fname.toStdString();
+        userfunc::UserFunctions& library = engine_.state<userfunc::UserFunctions>();
+        library.UFRunning = false;
         LoadPatchSideFiles(engine_, engine_.utilities.PatchFileName);
         LoadPatch(engine_);
+        library.UFRunning = true;
         running = engine_.modLists.ValueBus[Source::Run] != 0;
         page = engine_.modLists.CurrentPage;
         width = engine_.settings.MainWidth;

@@ -18,6 +18,7 @@
 #include "shell/Composer.h"
 #include "shell/Version.h"
 #include "shell/fMain.h"
+#include "userfunc/library/UserFunctions.h"
 
 namespace veltmark {
 
@@ -277,6 +278,8 @@ void fMain::runStopToggled(bool pressed) {
     auto& bus = engine_.modLists.ValueBus;
     bus[Source::Run] = pressed ? 127 : 0;
     bus[Source::Stop] = pressed ? 0 : 127;
+    userfunc::UserFunctions& library = engine_.state<userfunc::UserFunctions>();
+    library.parser.ucSetVariableValueDbl(library.RunVar, pressed ? 1.0 : 0.0);
     if (pressed) {
         const std::int32_t flags = engine_.timers.SysFlags;
         if (flags & SysFlag::PlayResets)

@@ -15,6 +15,7 @@
 #include "shell/CMRU.h"
 #include "shell/fMain.h"
 #include "support/TestTypes.h"
+#include "userfunc/library/UserFunctions.h"
 
 namespace veltmark {
 namespace {
@@ -217,6 +218,32 @@ TEST_F(MainWindowTest, TheHundredTwentyNinthSnapshotIsRefusedWithAMessage) {
     window.StoreNewSnapshot();
     EXPECT_EQ(shown, QStringLiteral(" Can't make more patches."));
     EXPECT_EQ(engine.timers.SnapshotCount, kSnapshots);
+}
+
+// The library is registered at start-up; the transport sets Run, and RunStop in a slot shows on the button.
+TEST_F(MainWindowTest, TheTransportAndTheUserFunctionsFollowEachOther) {
+    userfunc::UserFunctions& library = engine.state<userfunc::UserFunctions>();
+    const int run = library.parser.ucParse("Run");
+    ASSERT_NE(run, 0);
+    QAction* runStop = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("Run/Stop")) runStop = a;
+    ASSERT_NE(runStop, nullptr);
+
+    runStop->setChecked(true);
+    EXPECT_EQ(library.parser.ucEvaluate(run), 1);
+    runStop->setChecked(false);
+    EXPECT_EQ(library.parser.ucEvaluate(run), 0);
+
+    {
+        std::lock_guard lock(engine.mutex);
+        library.SlotExpr[3] = library.parser.ucParse("fnEval(RunStop(1))");
+        library.evaluateFor(userfunc::UFType::UFO, 0, 3);
+        EXPECT_EQ(engine.modLists.ValueBus[Source::Run], 127);
+    }
+    QApplication::processEvents();
+    EXPECT_TRUE(runStop->isChecked());
+    EXPECT_EQ(library.parser.ucEvaluate(run), 0);  // the function shows the state; it is no transport
 }
 
 }  // namespace

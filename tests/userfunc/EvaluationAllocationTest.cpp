@@ -7,6 +7,8 @@
 #include <new>
 #include <string>
 
+#include "engine/Engine.h"
+#include "userfunc/library/UserFunctions.h"
 #include "userfunc/parser/UCFastMath.h"
 
 namespace {
@@ -90,6 +92,42 @@ TEST(EvaluationAllocation, EvaluatingAllocatesNothingEvenThroughCallbacksTextsAn
     }
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_GT(total, 0);
+}
+
+TEST(EvaluationAllocation, LibrarySlotsAllocateNothingOnceTheirStoresExist) {
+    Engine engine;
+    UserFunctions& library = engine.state<UserFunctions>();
+    library.RegisterFormulaLibrary();
+    const char* texts[] = {
+        "V0.(V0 + In1 And 127), LED(2 ^ (V0 \\ 4)), OUT(Lim(V0 + In2 * In3 / 127 - In4))",
+        "List(3, 4), Loop(2, 3), Case(1, 4), Switch(1, 3), Ex(4)",
+        "Store(1, V0, In1), Fetch(1, 3) + FetchX(2, 2) + Get(3), Ins(In2), Put(4, 1)",
+        "TSet(24, 50), Tick(3, 1), Clk + Rising(In1, 3) + Falling(In2, 4) + SHRM(In1) + RCLL(V0) + RBIT(V0, 2)",
+        "nLED(-5), ClkLED(1, 7), GOTO(3), UID + mID + Me + Prev + InC + CPS(2) + RRAN + RW + FitScale(In1, 2)",
+    };
+    for (int slot = 0; slot < 5; ++slot) {
+        library.SlotExpr[static_cast<std::size_t>(slot + 1)] =
+            library.parser.ucParse(std::string("fnEval(") + texts[slot] + ")");
+        ASSERT_NE(library.SlotExpr[static_cast<std::size_t>(slot + 1)], 0) << texts[slot];
+    }
+    library.context.CurInputs = {100, 37, 12, 90};
+    int errors = 0;
+    auto tick = [&] {
+        for (int panel = 0; panel < kUFInstances; ++panel) {
+            for (int slot = 1; slot <= 5; ++slot) {
+                library.evaluateFor(static_cast<UFType>(panel % kUFTypes), panel, slot);
+                errors += library.parser.GetParserError() != 0 ? 1 : 0;
+            }
+        }
+        engine.timers.AdvanceClocks();
+    };
+    tick();
+    const long before = allocations.load();
+    for (int i = 0; i < 50; ++i) {
+        tick();
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(errors, 0);
 }
 
 }  // namespace

@@ -314,6 +314,10 @@ int UCFastMath::ucParse(std::string_view text) {
 double UCFastMath::ucEvaluate(int handle) {
     if (depth_ == 0) {
         error_ = kNoError;
+        nested_ = 0;
+    } else if (++nested_ > kMaxNestedEvaluations) {
+        setError(kMessage, "Too many nested evaluations");
+        return 0.0;
     }
     if (handle < 1 || static_cast<std::size_t>(handle) > programs_.size()) {
         setError(kInvalidExpression);

@@ -24,6 +24,9 @@ enum StringKind { kNumeric = 0, kQuotedString = 1, kStringVariable = 2, kStringF
 
 // Evaluations that call back into evaluation go no deeper than this; deeper ones end with an error.
 inline constexpr int kMaxEvaluationDepth = 64;
+// Nested evaluations one top-level evaluation may start; beyond it they end with an error. A slot that
+// evaluates itself twice per level would otherwise double its work at every level of the depth bound.
+inline constexpr int kMaxNestedEvaluations = 1 << 18;
 
 struct FunctionParam {
     std::string key;  // upper case, without "$"
@@ -120,6 +123,7 @@ private:
     TrigMode trigMode_ = TrigMode::Radian;
     std::uint64_t randomState_ = 0x9E3779B97F4A7C15ull;
     int depth_ = 0;
+    int nested_ = 0;  // nested evaluations since the top-level one began
     int error_ = 0;
     std::string errorData_;
 

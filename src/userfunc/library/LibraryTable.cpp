@@ -1,0 +1,27 @@
+#include "userfunc/library/LibraryTable.h"
+
+#include <array>
+
+namespace veltmark::userfunc {
+
+std::span<const LibraryGroup> libraryGroups() {
+    static const std::array<LibraryGroup, 14> groups = {{
+        {2, ledFunctions()},
+        {3, edgeFunctions()},
+        {4, caseExFunctions()},
+        {5, gotoFunctions()},
+        {6, listFunctions()},
+        {7, clockFunctions()},
+        {8, storeFunctions()},
+        {10, fitScaleFunctions()},
+        {11, registerStoreFunctions()},
+        {12, contextFunctions()},
+        {13, randomFunctions()},
+        {24, bitFunctions()},
+        {25, valueRegisterFunctions()},
+        {26, letterFunctions()},
+    }};
+    return groups;
+}
+
+}  // namespace veltmark::userfunc
