@@ -4,9 +4,6 @@
 // spacing against the tempo.
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
-#include "modules/clocks/Clock.h"
-#include "modules/clocks/Counter.h"
-#include "modules/midi/MIDIKey.h"
 #include "modules/steps/Step.h"
 
 namespace veltmark {
@@ -22,22 +19,14 @@ struct ClockNotesEndToEndTest : JackFixture {
 
     std::string writePatch() {
         PatchMaker patch;
-        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
-        clock.connectInput(ClockInstance::kDuration, patch.position("~   6"));
-        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
-
-        auto& counter = patch.add<Counter>(TypeId::Counter);
-        counter.connectInput(CounterInstance::kClock, patch.position("Clock-1"));
-        counter.connectInput(CounterInstance::kLimit, patch.position("~  15"));
+        patch.clock("~   6");
+        patch.counter("~  15");
 
         auto& steps = patch.add<Step<16>>(TypeId::Step16);
         for (int k = 0; k < 16; ++k) steps.setStageValue(k, std::to_string(60 + k));
         steps.connectInput(0, patch.position("Countr-1"));
 
-        auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
-        key.connectInput(KeyNotes::kClock, patch.position("Clock-1"));
-        key.connectInput(KeyNotes::kNote, patch.position("Step16-1"));
-        key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
+        patch.keyOut("Clock-1", "Step16-1");
         return patch.save(dir, "clocked.vmp");
     }
 };

@@ -6,9 +6,7 @@
 
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
-#include "modules/clocks/Clock.h"
 #include "modules/events/Delay.h"
-#include "modules/midi/MIDIKey.h"
 
 namespace veltmark {
 namespace {
@@ -23,22 +21,15 @@ struct DelayNotesEndToEndTest : JackFixture {
 
     std::string writePatch() {
         PatchMaker patch;
-        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
-        clock.connectInput(ClockInstance::kDuration, patch.position("~  12"));
-        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
+        patch.clock("~  12");
 
         auto& delay = patch.add<Delay>(TypeId::Delay);
         delay.connectInput(DelayInstance::kValue, patch.position("Clock-1"));
         delay.connectInput(DelayInstance::kTime, patch.position("~   4"));
         delay.setTurbo(true);
 
-        for (const char* clocked : {"Clock-1", "Delay-1"}) {
-            auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
-            key.connectInput(KeyNotes::kClock, patch.position(clocked));
-            key.connectInput(KeyNotes::kNote, patch.position("~  60"));
-            key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
-            if (clocked[0] == 'D') key.chooseChannel(1);
-        }
+        patch.keyOut("Clock-1", "~  60");
+        patch.keyOut("Delay-1", "~  60").chooseChannel(1);
         return patch.save(dir, "delay.vmp");
     }
 };

@@ -3,9 +3,7 @@
 // into an engine on the real clock thread, and played through JACK to the test's client.
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
-#include "modules/clocks/Clock.h"
 #include "modules/logic/Flip.h"
-#include "modules/midi/MIDIKey.h"
 
 namespace veltmark {
 namespace {
@@ -20,18 +18,12 @@ struct FlipNotesEndToEndTest : JackFixture {
 
     std::string writePatch() {
         PatchMaker patch;
-        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
-        clock.connectInput(ClockInstance::kDuration, patch.position("~   6"));
-        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
-
+        patch.clock("~   6");
         auto& flip = patch.add<Flip>(TypeId::Flip);
         flip.connectInput(FlipInstance::kSet, patch.position("Clock-1"));
         flip.setFeedBack(true);
 
-        auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
-        key.connectInput(KeyNotes::kClock, patch.position("Flip-1"));
-        key.connectInput(KeyNotes::kNote, patch.position("~  60"));
-        key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
+        patch.keyOut("Flip-1", "~  60");
         return patch.save(dir, "flip.vmp");
     }
 };

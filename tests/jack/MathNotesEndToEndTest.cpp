@@ -5,10 +5,7 @@
 
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
-#include "modules/clocks/Clock.h"
-#include "modules/clocks/Counter.h"
 #include "modules/math/Add.h"
-#include "modules/midi/MIDIKey.h"
 
 namespace veltmark {
 namespace {
@@ -23,22 +20,14 @@ struct MathNotesEndToEndTest : JackFixture {
 
     std::string writePatch() {
         PatchMaker patch;
-        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
-        clock.connectInput(ClockInstance::kDuration, patch.position("~   6"));
-        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
-
-        auto& counter = patch.add<Counter>(TypeId::Counter);
-        counter.connectInput(CounterInstance::kClock, patch.position("Clock-1"));
-        counter.connectInput(CounterInstance::kLimit, patch.position("~   3"));
+        patch.clock("~   6");
+        patch.counter("~   3");
 
         auto& add = patch.add<Add>(TypeId::Add);
         add.connectInput(AddInstance::kInput1, patch.position("Countr-1"));
         add.connectInput(AddInstance::kInput2, patch.position("~  60"));
 
-        auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
-        key.connectInput(KeyNotes::kClock, patch.position("Clock-1"));
-        key.connectInput(KeyNotes::kNote, patch.position("Add-1"));
-        key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
+        patch.keyOut("Clock-1", "Add-1");
         return patch.save(dir, "sum.vmp");
     }
 };

@@ -11,6 +11,9 @@
 #include "engine/Engine.h"
 #include "files/PatchWriter.h"
 #include "modules/Catalog.h"
+#include "modules/clocks/Clock.h"
+#include "modules/clocks/Counter.h"
+#include "modules/midi/MIDIKey.h"
 
 namespace veltmark::test {
 
@@ -32,6 +35,26 @@ public:
         auto& type = dynamic_cast<Type&>(*engine.type(id));
         type.Create();
         return *type.at(type.slotCount() - 1);
+    }
+
+    // The parts most patches play with: a Clock of a duration code, on for half of each step; a Counter of
+    // "Clock-1" up to a limit; a Key Out clocked by a named gate playing a named note at velocity 100.
+    void clock(std::string_view duration) {
+        auto& c = add<veltmark::Clock>(TypeId::Clock);
+        c.connectInput(ClockInstance::kDuration, position(duration));
+        c.connectInput(ClockInstance::kPercentOn, position("~  50"));
+    }
+    void counter(std::string_view limit) {
+        auto& c = add<Counter>(TypeId::Counter);
+        c.connectInput(CounterInstance::kClock, position("Clock-1"));
+        c.connectInput(CounterInstance::kLimit, position(limit));
+    }
+    MIDIKeyInstance& keyOut(std::string_view gate, std::string_view note) {
+        auto& key = add<MIDIKey>(TypeId::MIDIKey);
+        key.connectInput(KeyNotes::kClock, position(gate));
+        key.connectInput(KeyNotes::kNote, position(note));
+        key.connectInput(KeyNotes::kVelocity, position("~ 100"));
+        return key;
     }
 
     // Saves the patch as name in dir at the given tempo; returns its path.

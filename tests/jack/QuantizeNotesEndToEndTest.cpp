@@ -5,9 +5,6 @@
 
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
-#include "modules/clocks/Clock.h"
-#include "modules/clocks/Counter.h"
-#include "modules/midi/MIDIKey.h"
 #include "modules/process/Qscale.h"
 #include "modules/steps/Step.h"
 
@@ -23,13 +20,8 @@ struct QuantizeNotesEndToEndTest : JackFixture {
 
     std::string writePatch() {
         PatchMaker patch;
-        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
-        clock.connectInput(ClockInstance::kDuration, patch.position("~   6"));
-        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
-
-        auto& counter = patch.add<Counter>(TypeId::Counter);
-        counter.connectInput(CounterInstance::kClock, patch.position("Clock-1"));
-        counter.connectInput(CounterInstance::kLimit, patch.position("~  15"));
+        patch.clock("~   6");
+        patch.counter("~  15");
 
         auto& steps = patch.add<Step<16>>(TypeId::Step16);
         for (int k = 0; k < 16; ++k) steps.setStageValue(k, std::to_string(60 + k));
@@ -39,10 +31,7 @@ struct QuantizeNotesEndToEndTest : JackFixture {
         quantize.connectInput(QscaleInstance::kValue, patch.position("Step16-1"));
         quantize.connectInput(QscaleInstance::kScale, patch.position("~   1"));
 
-        auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
-        key.connectInput(KeyNotes::kClock, patch.position("Clock-1"));
-        key.connectInput(KeyNotes::kNote, patch.position("Quant-1"));
-        key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
+        patch.keyOut("Clock-1", "Quant-1");
         return patch.save(dir, "quantized.vmp");
     }
 };

@@ -6,8 +6,6 @@
 #include "engine/BasicMath.h"
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
-#include "modules/clocks/Clock.h"
-#include "modules/midi/MIDIKey.h"
 #include "modules/random/RandomCatalog.h"
 
 namespace veltmark {
@@ -21,19 +19,6 @@ constexpr int kOffset = 48;
 
 struct RandomNotesEndToEndTest : JackFixture {
     QTemporaryDir dir;
-
-    static void addClock(PatchMaker& patch) {
-        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
-        clock.connectInput(ClockInstance::kDuration, patch.position("~   6"));
-        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
-    }
-    // A Key Out clocked by the Clock, playing the note the named source gives.
-    static void addKey(PatchMaker& patch, const char* note) {
-        auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
-        key.connectInput(KeyNotes::kClock, patch.position("Clock-1"));
-        key.connectInput(KeyNotes::kNote, patch.position(note));
-        key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
-    }
 
     // Whether the notes follow the walk from some entry on, one entry per note; a loaded server may lose a
     // note now and then, so one entry may be skipped between two notes.
@@ -69,12 +54,12 @@ struct RandomNotesEndToEndTest : JackFixture {
 
 TEST_F(RandomNotesEndToEndTest, EveryNoteOfARandomLiesWithinItsBounds) {
     PatchMaker patch;
-    addClock(patch);
+    patch.clock("~   6");
     auto& random = patch.add<Rand>(TypeId::Rand);
     random.connectInput(RandInstance::kClock, patch.position("Clock-1"));
     random.connectInput(RandInstance::kUpper, patch.position("~  72"));
     random.connectInput(RandInstance::kLower, patch.position("~  60"));
-    addKey(patch, "Rand-1");
+    patch.keyOut("Clock-1", "Rand-1");
     for (int note : playedNotes(patch.save(dir, "random.vmp"))) EXPECT_TRUE(note >= 60 && note <= 72) << note;
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
 }
@@ -84,12 +69,12 @@ TEST_F(RandomNotesEndToEndTest, EveryNoteOfARandomLiesWithinItsBounds) {
 // the notes it gives.
 TEST_F(RandomNotesEndToEndTest, APatternRandPlaysTheSameNotesInEveryRun) {
     PatchMaker patch;
-    addClock(patch);
+    patch.clock("~   6");
     auto& pattern = patch.add<RanPat>(TypeId::RanPat);
     pattern.connectInput(RanPatInstance::kClock, patch.position("Clock-1"));
     pattern.connectInput(RanPatInstance::kScale, patch.position("~  24"));
     pattern.connectInput(RanPatInstance::kOffset, patch.position("~  48"));
-    addKey(patch, "PRan-1");
+    patch.keyOut("Clock-1", "PRan-1");
     {
         std::lock_guard lock(engine.mutex);
         engine.ranFunTable.BuildRandomTables();

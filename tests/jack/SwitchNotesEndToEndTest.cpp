@@ -4,9 +4,6 @@
 // test's client.
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
-#include "modules/clocks/Clock.h"
-#include "modules/clocks/Counter.h"
-#include "modules/midi/MIDIKey.h"
 #include "modules/switch/Switch.h"
 
 namespace veltmark {
@@ -21,23 +18,15 @@ struct SwitchNotesEndToEndTest : JackFixture {
 
     std::string writePatch() {
         PatchMaker patch;
-        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
-        clock.connectInput(ClockInstance::kDuration, patch.position("~   6"));
-        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
-
-        auto& counter = patch.add<Counter>(TypeId::Counter);
-        counter.connectInput(CounterInstance::kClock, patch.position("Clock-1"));
-        counter.connectInput(CounterInstance::kLimit, patch.position("~  15"));
+        patch.clock("~   6");
+        patch.counter("~  15");
 
         auto& sw = patch.add<Switch<2>>(TypeId::Switch2);
         sw.connectInput(0, patch.position("~  60"));
         sw.connectInput(1, patch.position("~  72"));
         sw.connectInput(SwitchInstance<2>::kSelect, patch.position("Countr-1"));
 
-        auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
-        key.connectInput(KeyNotes::kClock, patch.position("Clock-1"));
-        key.connectInput(KeyNotes::kNote, patch.position("Switch02-1"));
-        key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
+        patch.keyOut("Clock-1", "Switch02-1");
         return patch.save(dir, "switch.vmp");
     }
 };

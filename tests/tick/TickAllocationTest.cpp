@@ -2,63 +2,15 @@
 // This program counts every allocation made through the global operator new, in all its forms.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/ModuleInstance.h"
 #include "engine/SystemSources.h"
 #include "modules/Catalog.h"
 #include "platform/JackOutputQueue.h"
 #include "platform/LoopbackMidiBackend.h"
+#include "support/CountingAllocator.h"
 #include "support/LargePatch.h"
 #include "support/MidiTestHost.h"
 #include "support/ManualEngine.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-// Every form of operator new counts and every form of delete frees with the same allocator: a form left
-// to the library would hand memory from its allocator to ours (std::stable_sort takes the nothrow form).
-void* allocate(std::size_t size, std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    size = size ? size : 1;
-    if (alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return std::malloc(size);
-    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-}
-
-void* orThrow(void* p) {
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return orThrow(allocate(size)); }
-void* operator new[](std::size_t size) { return orThrow(allocate(size)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return orThrow(allocate(size, std::size_t(a))); }
-void* operator new[](std::size_t size, std::align_val_t a) { return orThrow(allocate(size, std::size_t(a))); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return allocate(size, std::size_t(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return allocate(size, std::size_t(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace veltmark {
 namespace {
@@ -69,13 +21,13 @@ TEST(TickAllocation, ATickAndAMidiUpdateOfALargePatchAllocateNothing) {
     engine.timers.ResetPending = true;
     engine.UpdateAllFCPCtrls = [] {};
     engine.modLists.ClockTick();  // warm up
-    const long before = allocations.load();
+    const long before = test::allocationCount();
     for (int i = 0; i < 10; ++i) {
         engine.modLists.ClockTick();
         engine.modLists.MidiInTick();
         engine.modLists.PhaseUpdate(4);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
 }
 
 TEST(TickAllocation, TheBuiltModuleTypesPlayWithoutAllocating) {
@@ -92,12 +44,12 @@ TEST(TickAllocation, TheBuiltModuleTypesPlayWithoutAllocating) {
         }
     }
     lists.ClockTick();
-    const long before = allocations.load();
+    const long before = test::allocationCount();
     for (int i = 0; i < 40; ++i) {
         lists.ValueBus[Source::KeyChar] = static_cast<std::uint8_t>(i);  // every stage and pattern moves
         lists.ClockTick();
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
 }
 
 TEST(TickAllocation, ClockTicksWithTheirLampAndWholeNoteWorkAllocateNothing) {
@@ -111,10 +63,10 @@ TEST(TickAllocation, ClockTicksWithTheirLampAndWholeNoteWorkAllocateNothing) {
     engine.clock.setStartVariable = [](double) {};
     engine.clock.Initialize_Timers();
     clocked.ticks(2);  // warm up
-    const long before = allocations.load();
+    const long before = test::allocationCount();
     clocked.ticks(200);  // reset pulse, lamps, two whole notes, absolute clock A
     engine.clock.StopTimers();
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
 }
 
 // With latency on, what the tick sends is handed to the port's thread; neither side allocates.
@@ -132,14 +84,14 @@ TEST(TickAllocation, QueuedMidiOutputAndTheRealTimeBytesAllocateNothing) {
     engine.midiOut.ListMidiOutDevices(&settings);
     engine.midiOut.SyncMaster = true;
     engine.midiOut.SendMIDI(0, 0x90, 60, 100, 0);  // the first message reopens the ports
-    const long before = allocations.load();
+    const long before = test::allocationCount();
     for (int tick = 0; tick < 100; ++tick) {
         engine.midiOut.SendMIDI(0, 0x90, 60, 100, 0);
         engine.midiOut.SendMIDI(0, 0x80, 60, 0, 0);
         engine.midiOut.sendRealtimeBytes();
         host.outTime += 21;
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
 }
 
 // The JACK output's two sides: the tick placing messages and the process callback writing each cycle's
@@ -155,7 +107,7 @@ TEST(TickAllocation, PlacingJackOutputAndItsProcessCyclesAllocateNothing) {
     JackOutputQueue queue;
     const std::uint8_t sysex[] = {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
     jack_nframes_t frame = 1000;
-    const long before = allocations.load();
+    const long before = test::allocationCount();
     for (int cycle = 0; cycle < 200; ++cycle) {
         // Two ticks of messages a cycle, some due later, one late, and a message at once.
         for (int tick = 0; tick < 2; ++tick) {
@@ -168,7 +120,7 @@ TEST(TickAllocation, PlacingJackOutputAndItsProcessCyclesAllocateNothing) {
         queue.cycle(frame, 256, 480, buffer);
         frame += 256;
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
 }
 
 }  // namespace

@@ -2,57 +2,12 @@
 // lock. This program counts every allocation made through the global operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "engine/Engine.h"
+#include "support/CountingAllocator.h"
 #include "userfunc/library/UserFunctions.h"
 #include "userfunc/parser/UCFastMath.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* allocate(std::size_t size, std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    size = size ? size : 1;
-    if (alignment <= __STDCPP_DEFAULT_NEW_ALIGNMENT__) return std::malloc(size);
-    return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-}
-
-void* orThrow(void* p) {
-    if (!p) throw std::bad_alloc();
-    return p;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return orThrow(allocate(size)); }
-void* operator new[](std::size_t size) { return orThrow(allocate(size)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return orThrow(allocate(size, std::size_t(a))); }
-void* operator new[](std::size_t size, std::align_val_t a) { return orThrow(allocate(size, std::size_t(a))); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return allocate(size, std::size_t(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-    return allocate(size, std::size_t(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace veltmark::userfunc {
 namespace {
@@ -83,14 +38,14 @@ TEST(EvaluationAllocation, EvaluatingAllocatesNothingEvenThroughCallbacksTextsAn
         ASSERT_NE(handle, 0) << parser.GetParserErrorData();
         parser.ucEvaluate(handle);
     }
-    const long before = allocations.load();
+    const long before = test::allocationCount();
     double total = 0;
     for (int i = 0; i < 1000; ++i) {
         for (const int handle : handles) {
             total += parser.ucEvaluate(handle);
         }
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
     EXPECT_GT(total, 0);
 }
 
@@ -122,11 +77,11 @@ TEST(EvaluationAllocation, LibrarySlotsAllocateNothingOnceTheirStoresExist) {
         engine.timers.AdvanceClocks();
     };
     tick();
-    const long before = allocations.load();
+    const long before = test::allocationCount();
     for (int i = 0; i < 50; ++i) {
         tick();
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(test::allocationCount() - before, 0);
     EXPECT_EQ(errors, 0);
 }
 
