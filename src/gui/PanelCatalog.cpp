@@ -11,6 +11,7 @@
 #include "modules/process/frmProcessCatalog.h"
 #include "modules/random/frmRandomCatalog.h"
 #include "modules/runs/frmRunsCatalog.h"
+#include "modules/sliders/frmSlidersCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
 
@@ -35,6 +36,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeRunPanel,
         makePagePanel,
         makeRandomPanel,
+        makeSliderPanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

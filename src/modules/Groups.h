@@ -11,6 +11,7 @@
 #include "modules/process/ProcessCatalog.h"
 #include "modules/random/RandomCatalog.h"
 #include "modules/runs/RunsCatalog.h"
+#include "modules/sliders/SlidersCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
 
@@ -39,7 +40,8 @@ using ModuleGroups = GroupList<
     SwitchTypes,
     RunTypes,
     PageTypes,
-    RandomTypes>;
+    RandomTypes,
+    SliderTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>
