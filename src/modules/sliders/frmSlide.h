@@ -12,7 +12,6 @@
 #include "gui/widgets/SourceButton.h"
 #include "gui/widgets/StatusIcon.h"
 #include "gui/widgets/UpDown.h"
-#include "gui/widgets/ValueBox.h"
 #include "modules/runs/frmStageFace.h"
 #include "modules/sliders/Slide.h"
 #include "modules/sliders/frmSlideColumns.h"
@@ -36,6 +35,23 @@ inline const QColor kInputFace(128, 255, 128);
 inline const QColor kCommandFace(192, 255, 255);
 // The knob's modifier presses: Shift the top, Alt the middle, Ctrl 0, which the limit takes as 1.
 inline constexpr Knob::Presets kLimitPresets{127, 64, 0};
+
+// A number in bold on black. A label rather than the value box: it changes with every move of a stroke,
+// and a label repaints at a fraction of a line edit's cost.
+inline QLabel* addReadout(QWidget* panel, const QColor& text, const char* tip, QRect place) {
+    auto* label = new QLabel(QStringLiteral("0"), panel);
+    label->setAutoFillBackground(true);
+    label->setPalette(PanelStyle::palette(PanelStyle::kNameBack, text));
+    label->setFont(PanelStyle::smallFont(true));
+    label->setAlignment(Qt::AlignCenter);
+    label->setToolTip(QString::fromLatin1(tip));
+    label->setGeometry(place);
+    return label;
+}
+inline void showNumber(QLabel* label, int value) {
+    const QString text = QString::number(value);
+    if (label->text() != text) label->setText(text);
+}
 
 // A command button on the light cyan face of this panel.
 inline QToolButton* addCommand(QWidget* panel, const char* caption, const char* tip, QRect place) {
@@ -63,9 +79,8 @@ public:
         this->nameLabel()->move(kNamePlace);
         for (const InputDecl& in : Inst::kInputs)
             this->addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip), kInputPlace)->setFace(kInputFace);
-        out_ = new ValueBox(this, ValueBox::Mode::Display);
-        out_->setGeometry(kOutPlace);
-        stage_ = stage_face::addNumberBox(this, stage_face::kStageText, "Current stage", kStagePlace);
+        out_ = addReadout(this, PanelStyle::kValueText, "", kOutPlace);
+        stage_ = addReadout(this, stage_face::kStageText, "Current stage", kStagePlace);
         fill_ = addCommand(this, "Fill", "", kFillPlace);
         QObject::connect(fill_, &QAbstractButton::clicked, this, [this] { openFill(); });
         knob_ = new Knob(this);
@@ -102,8 +117,8 @@ public:
     }
 
     SlideColumns* columns() const { return columns_; }
-    ValueBox* outputBox() const { return out_; }
-    ValueBox* stageBox() const { return stage_; }
+    QLabel* outputBox() const { return out_; }
+    QLabel* stageBox() const { return stage_; }
     Knob* limitKnob() const { return knob_; }
     UpDown* upDown() const { return upDown_; }
     QAbstractButton* fillButton() const { return fill_; }
@@ -122,8 +137,8 @@ protected:
         columns_->showValues(values_, limit_, stageShown_);
         // The hover readout shows the stored value under the pointer, which may pass the limit.
         const bool hovering = hover_ >= 0 && hover_ < N;
-        stage_->setValue(hovering ? hover_ : stageShown_);
-        out_->setValue(hovering ? values_[hover_] : output_);
+        slide_face::showNumber(stage_, hovering ? hover_ : stageShown_);
+        slide_face::showNumber(out_, hovering ? values_[hover_] : output_);
         upDown_->setMaximum(limit_);
         upDown_->setValue(output_);
         // The knob keeps what the user turned it to (Ctrl shows 0 for a limit of 1) until the limit moves.
@@ -154,8 +169,8 @@ private:
     }
 
     SlideColumns* columns_;
-    ValueBox* out_;
-    ValueBox* stage_;
+    QLabel* out_;
+    QLabel* stage_;
     QAbstractButton* fill_;
     Knob* knob_;
     UpDown* upDown_;
