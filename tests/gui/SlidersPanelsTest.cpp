@@ -148,7 +148,8 @@ TEST_F(SlidersPanelsTest, ASecondPressOrALostMouseStillEndsTheStrokeAndRestoresO
 }
 
 // Ctrl on the knob sets the smallest limit, 1, while the knob shows 0; Shift and Alt give 127 and 64. A
-// value above the limit plays and shows as the limit, and the up-down stops there.
+// value above the limit plays and shows as the limit, and the up-down stops there; only the readout under
+// the pointer shows the value kept.
 TEST_F(SlidersPanelsTest, TheKnobSetsTheLimitTheOutputAndTheUpDownFollow) {
     frmSlide<4>* panel = create<4>(TypeId::Slide4, {100, 0, 0, 0});
     Knob* knob = panel->limitKnob();
@@ -168,6 +169,11 @@ TEST_F(SlidersPanelsTest, TheKnobSetsTheLimitTheOutputAndTheUpDownFollow) {
     }
     EXPECT_EQ(panel->outputBox()->text(), "64");
     EXPECT_EQ(panel->upDown()->value(), 64);
+    mouse(panel->columns(), QEvent::MouseMove, {88, 50}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(panel->outputBox()->text(), "100");  // the pointer's readout shows the value kept
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(panel->columns(), &leave);
+    EXPECT_EQ(panel->outputBox()->text(), "64");
 
     UpDown* upDown = panel->upDown();
     const QPointF lower(8, 16);

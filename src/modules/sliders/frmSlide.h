@@ -113,7 +113,7 @@ public:
     }
     // A panel closed mid-stroke still lets its module run again.
     ~frmSlide() override {
-        this->withModule([](Inst& s) { s.endStroke(); });
+        if (columns_->stroking()) this->withModule([](Inst& s) { s.endStroke(); });
     }
 
     SlideColumns* columns() const { return columns_; }
