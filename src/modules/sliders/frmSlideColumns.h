@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+class QPainter;
+
 namespace veltmark {
 
 // The N columns of a slider sequencer's panel in one widget: per stage a marker (red for the current
@@ -47,7 +49,7 @@ protected:
 private:
     QPointF onPanel(QPointF at) const;  // from this widget's pixels to the panel's
     QRect columnRect(int stage) const;  // in this widget's pixels
-    void paintColumn(class QPainter& p, int stage) const;
+    void paintColumn(QPainter& p, int stage) const;
 
     const int stages_;
     const int pitch_;
