@@ -12,6 +12,7 @@
 #include "modules/process/frmProcessCatalog.h"
 #include "modules/random/frmRandomCatalog.h"
 #include "modules/runs/frmRunsCatalog.h"
+#include "modules/sliders/frmSlidersCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
 #include "modules/tables/frmTableCatalog.h"
@@ -39,6 +40,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeRandomPanel,
         makeKnobPanel,
         makeTablePanel,
+        makeSliderPanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

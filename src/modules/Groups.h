@@ -12,6 +12,7 @@
 #include "modules/process/ProcessCatalog.h"
 #include "modules/random/RandomCatalog.h"
 #include "modules/runs/RunsCatalog.h"
+#include "modules/sliders/SlidersCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/tables/TableCatalog.h"
@@ -43,7 +44,8 @@ using ModuleGroups = GroupList<
     RunTypes,
     PageTypes,
     RandomTypes,
-    KnobTypes>;
+    KnobTypes,
+    SliderTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>

@@ -274,6 +274,7 @@ void FillDialog::done(int result) {
         s.Undo.SaveUndoState(s.FillBuffer);
         if (s.FillRestoreOnExit) {
             s.FillBuffer = OpeningValues;
+            s.FillScale = ScaleAtOpen;  // a slider sequencer takes its scale limit back with the values
             s.ReturnFillValues();
         }
         s.FillScale = 0;  // the next opener that does not set it works with 127

@@ -14,6 +14,8 @@ public:
     // Shows a value; emits nothing.
     void setValue(int value);
     int value() const { return value_; }
+    // Moves the top of the range (a slider sequencer's scale limit), holding the value within it.
+    void setMaximum(int maximum);
 
 signals:
     // The user stepped to a new value.
