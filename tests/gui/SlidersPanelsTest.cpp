@@ -60,6 +60,12 @@ struct SlidersPanelsTest : ::testing::Test, test::ManualEngine {
         std::lock_guard lock(engine.mutex);
         return engine.type(id)->head(0).On;
     }
+    // Whether the first instance of a Slide<N> is held by a stroke; its record stays on meanwhile.
+    template <int N>
+    bool held(TypeId id) {
+        std::lock_guard lock(engine.mutex);
+        return slide<N>(id).Drawing && engine.type(id)->head(0).On == -1;
+    }
 };
 
 // A mouse event on the columns at a point given in the panel's pixels, as the layout gives them.
@@ -91,7 +97,7 @@ TEST_F(SlidersPanelsTest, ARightStrokeWithRealMouseEventsPaintsTheBarsAndTheOutp
     engine.utilities.SetModified(false);
 
     mouse(columns, QEvent::MouseButtonPress, {106, 61}, Qt::RightButton, Qt::RightButton);  // stage 2, value 9
-    EXPECT_EQ(on(TypeId::Slide16), 0);
+    EXPECT_TRUE(held<16>(TypeId::Slide16));
     EXPECT_EQ(panel->outputBox()->text(), "9");
     EXPECT_EQ(panel->stageBox()->text(), "2");
     EXPECT_EQ(columns->barRect(2), QRect(106, 77 - 16, 8, 16));
@@ -137,14 +143,14 @@ TEST_F(SlidersPanelsTest, ASecondPressOrALostMouseStillEndsTheStrokeAndRestoresO
     }
 
     mouse(columns, QEvent::MouseButtonPress, {96, 40}, Qt::LeftButton, Qt::LeftButton);
-    ASSERT_EQ(on(TypeId::Slide8), 0);
+    ASSERT_TRUE(held<8>(TypeId::Slide8));
     QEvent deactivate(QEvent::WindowDeactivate);
     QApplication::sendEvent(panel, &deactivate);
-    EXPECT_EQ(on(TypeId::Slide8), -1);
+    EXPECT_FALSE(held<8>(TypeId::Slide8));
 
     mouse(columns, QEvent::MouseButtonPress, {96, 40}, Qt::LeftButton, Qt::LeftButton);
     panel->hide();
-    EXPECT_EQ(on(TypeId::Slide8), -1);
+    EXPECT_FALSE(held<8>(TypeId::Slide8));
 }
 
 // Ctrl on the knob sets the smallest limit, 1, while the knob shows 0; Shift and Alt give 127 and 64. A

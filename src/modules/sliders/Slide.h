@@ -50,9 +50,10 @@ public:
     }
     void SetSnapshotDefaults() override { this->rec().ScaleLimit.fill(slide_geometry::kDefaultLimit); }
 
-    // The run list does not see a stroke switching the module off, so the flag is read here.
+    // A stroke holds a running module without touching its record, so a save during the stroke still
+    // stores it on.
     void UpdateModule() override {
-        if (this->rec().On == 0) return;
+        if (this->rec().On == 0 || Drawing) return;
         const std::int16_t stage = stageOf<N>(this->read(In[kStage]));
         if (stage == CurStage) return;
         CurStage = stage;
@@ -101,7 +102,6 @@ public:
     bool beginStroke(int stage, int value) {
         if (Drawing) return false;
         SavedOn = this->rec().On;
-        this->rec().On = 0;
         Drawing = true;
         MouseStage = static_cast<std::int16_t>(std::clamp(stage, 0, N - 1));
         set(MouseStage, value);
@@ -128,7 +128,6 @@ public:
         if (!Drawing) return;
         Drawing = false;
         if (SavedOn == 0) return;
-        this->rec().On = SavedOn;
         SavedOn = 0;
         CurStage = SavedStage;
         SendOut();

@@ -210,7 +210,7 @@ TEST_F(SlideTest, AStrokeHoldsTheModuleAndTheReleaseRestoresWhatItWas) {
     tickAt(4);
     engine.utilities.SetModified(false);
     ASSERT_TRUE(s.beginStroke(9, 130));
-    EXPECT_EQ(t.Recs[0].On, 0);
+    EXPECT_EQ(t.Recs[0].On, -1) << "a save during the stroke stores the module on";
     EXPECT_EQ(s.StageValues[9], 36);  // held to the limit
     EXPECT_EQ(s.output(), 36);
     EXPECT_FALSE(s.beginStroke(2, 1));  // a second button
