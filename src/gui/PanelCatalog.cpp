@@ -10,13 +10,14 @@
 #include "modules/process/frmProcessCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
+#include "modules/values/frmValuesCatalog.h"
 
 namespace veltmark {
 
 // One line per group: each makes the panels of its own types and none of the others'.
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
     for (auto make : {makeClockPanel, makeStepPanel, makePatternPanel, makeMidiPanel, makeMathPanel, makeLogicPanel,
-                      makeProcessPanel, makeEventsPanel, makeSwitchPanel})
+                      makeProcessPanel, makeEventsPanel, makeSwitchPanel, makeValuesPanel})
         if (PanelBase* panel = make(desktop, type, index)) return panel;
     return new PanelBase(desktop, type, index);
 }

@@ -10,6 +10,7 @@
 #include "modules/process/ProcessCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
+#include "modules/values/ValuesCatalog.h"
 
 namespace veltmark {
 
@@ -33,7 +34,8 @@ using ModuleGroups = GroupList<
     ProcessTypes,
     EventsTypes,
     SwitchSizedTypes,
-    SwitchTypes>;
+    SwitchTypes,
+    ValueTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>

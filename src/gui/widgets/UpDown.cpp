@@ -29,6 +29,11 @@ void UpDown::setValue(int value) {
     value_ = std::clamp(value, minimum_, maximum_);
 }
 
+void UpDown::setMaximum(int maximum) {
+    maximum_ = std::max(maximum, minimum_);
+    value_ = std::clamp(value_, minimum_, maximum_);
+}
+
 void UpDown::step() {
     const int next = std::clamp(value_ + held_, minimum_, maximum_);
     if (next == value_) return;

@@ -14,6 +14,8 @@ public:
     // Shows a value; emits nothing.
     void setValue(int value);
     int value() const { return value_; }
+    // A new top of the range; a value above it comes down to it. Emits nothing.
+    void setMaximum(int maximum);
 
 signals:
     // The user stepped to a new value.
