@@ -12,6 +12,7 @@
 #include "gui/ClockPanelFixture.h"
 #include "gui/GuiTest.h"
 #include "gui/widgets/Knob.h"
+#include "gui/widgets/UpDown.h"
 #include "gui/widgets/ValueBox.h"
 #include "modules/values/ValuesCatalog.h"
 #include "modules/values/frmBar.h"

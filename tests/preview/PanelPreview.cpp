@@ -509,7 +509,7 @@ void saveValues(const QDir& folder) {
     });
     save(desktop, folder, QStringLiteral("values.png"));
 
-    frmValLabel bar({QStringLiteral(" Bar-1"), {"Right click to change label & limit, or to delete", 127, {}, 0x8000000D}, false, true, true},
+    frmValLabel bar({QStringLiteral(" Bar-1"), {"Right click to change label & limit, or to delete", 127, {}, BarInstance::kDefaultColor}, false, true, true},
                     nullptr);
     save(bar, folder, QStringLiteral("value-label.png"));
     frmValLabel strobe({QStringLiteral(" Strobe-1"), {"Hit", 127, "Hit", 0x40C040}, true, true, true}, nullptr);

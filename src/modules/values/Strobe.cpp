@@ -14,7 +14,7 @@ void StrobeInstance::Form_Load() {
 }
 
 std::uint8_t StrobeInstance::strobeValue() const {
-    const std::optional<double> number = ReadNumber(Face);
+    const std::optional<double> number = Options::ReadNumber(Face);
     if (!number) return 127;
     const float v = basic::toSingle(*number);
     if (v < 1 || v > 127) return 127;

@@ -1,5 +1,6 @@
 #include "modules/values/frmBar.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -44,7 +45,7 @@ frmBar::frmBar(Desktop& desktop, TypeId type, int index)
 }
 
 std::string frmBar::panelName(const ModuleRecordHead&) const {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%02d", index_ + 1);
     return number;
 }
@@ -69,7 +70,8 @@ void frmBar::showValue() {
 }
 
 void frmBar::openLabelDialog() {
-    frmValLabel::Args args{QString::fromLatin1(layoutOf(type_).caption) + QString::number(index_ + 1)};
+    frmValLabel::Args args;
+    args.Caption = QString::fromLatin1(layoutOf(type_).caption) + QString::number(index_ + 1);
     if (!withModule([&](BarInstance& bar) { args.Label = bar.label(); })) return;
     args.ShowColor = true;
     args.OfferDelete = true;

@@ -1,5 +1,6 @@
 #include "modules/values/frmButton.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 

@@ -1,5 +1,6 @@
 #include "modules/values/frmNotes.h"
 
+#include <QLabel>
 #include <QComboBox>
 
 #include "gui/PanelStyle.h"

@@ -43,7 +43,8 @@ void frmNumber::showValue() {
 }
 
 void frmNumber::openLabelDialog() {
-    frmValLabel::Args args{QStringLiteral(" Number-%1").arg(index_ + 1)};
+    frmValLabel::Args args;
+    args.Caption = QStringLiteral(" Number-%1").arg(index_ + 1);
     if (!withModule([&](NumberInstance& number) { args.Label = number.label(); })) return;
     args.OfferDelete = true;
     QPointer<frmNumber> self(this);

@@ -1,5 +1,6 @@
 #include "modules/values/frmStrobe.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -39,7 +40,8 @@ void frmStrobe::showValue() {
 }
 
 void frmStrobe::openLabelDialog() {
-    frmValLabel::Args args{QStringLiteral(" Strobe-%1").arg(index_ + 1)};
+    frmValLabel::Args args;
+    args.Caption = QStringLiteral(" Strobe-%1").arg(index_ + 1);
     if (!withModule([&](StrobeInstance& strobe) { args.Label = strobe.label(); })) return;
     args.FaceMode = true;
     args.ShowColor = true;

@@ -1,5 +1,7 @@
 #include "modules/values/frmT127.h"
 
+#include <QLabel>
+
 #include "gui/PanelStyle.h"
 #include "gui/widgets/ValueBox.h"
 

@@ -1,5 +1,6 @@
 #include "modules/values/frmValue.h"
 
+#include <QLabel>
 #include <QPointer>
 
 #include "gui/PanelStyle.h"
@@ -34,7 +35,8 @@ void frmValue::showValue() {
 }
 
 void frmValue::openLabelDialog() {
-    frmValLabel::Args args{QStringLiteral(" Value-%1").arg(index_ + 1)};
+    frmValLabel::Args args;
+    args.Caption = QStringLiteral(" Value-%1").arg(index_ + 1);
     if (!withModule([&](ValueInstance& value) { args.Label = value.label(); })) return;
     args.OfferDelete = true;
     QPointer<frmValue> self(this);

@@ -38,7 +38,7 @@ TEST_F(ValuesFiles, APatchOfEveryValueTypeSavesReloadsAndSavesAlike) {
     type<Notes>(TypeId::Notes).at(1)->choose(2);
     type<Number>(TypeId::Number).at(0)->setValue(9);
     store(1);
-    engine.timers.CurrentSnapshot = 0;
+    recall(0);
 
     reload();
     const std::vector<std::uint8_t> saved = *patchImage(engine);
