@@ -5,6 +5,7 @@
 #include "engine/BasicMath.h"
 #include "engine/Engine.h"
 #include "engine/SystemSources.h"
+#include "platform/LibraryRandom.h"
 
 namespace veltmark {
 namespace {
@@ -102,7 +103,7 @@ void ClockOps::ResetClocks() {
     StopClockTimers();
     setLamp(Lamp::Tempo, false);
     ZeroClocks();
-    if (t.RanSeed != 0) engine_.utilityRandom.randomize(t.RanSeed);
+    if (t.RanSeed != 0) SeedRandom(engine_.utilityRandom, t.RanSeed);
     StartTimers();
 }
 

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <vector>
@@ -84,6 +86,50 @@ constexpr Naming namingOf() {
 template <class I>
 concept WithFamilyState = requires { typename I::FamilyState; };
 
+// A type's instances, one place per slot. The places lie in blocks of 16 slots in slot order, so that the
+// tick, which walks the instances in slot order, reads them one after another through memory, and an
+// instance keeps its address while slots are added.
+template <class Inst>
+class InstanceSlots {
+public:
+    InstanceSlots() = default;
+    InstanceSlots(const InstanceSlots&) = delete;
+    InstanceSlots& operator=(const InstanceSlots&) = delete;
+    ~InstanceSlots() { clear(); }
+
+    std::size_t size() const { return made_.size(); }
+    Inst* operator[](std::size_t slot) const { return made_[slot]; }
+
+    // Adds free slots up to n, or drops the instances and slots from n on.
+    void resize(std::size_t n) {
+        for (std::size_t i = n; i < made_.size(); ++i) destroy(i);
+        made_.resize(n, nullptr);
+        while (blocks_.size() * kBlock < n) blocks_.push_back(std::make_unique<Block>());
+    }
+    void clear() { resize(0); }
+
+    template <class... Args>
+    Inst& make(std::size_t slot, Args&&... args) {
+        destroy(slot);
+        void* place = blocks_[slot / kBlock]->bytes + (slot % kBlock) * sizeof(Inst);
+        made_[slot] = new (place) Inst(std::forward<Args>(args)...);
+        return *made_[slot];
+    }
+    void destroy(std::size_t slot) {
+        if (!made_[slot]) return;
+        made_[slot]->~Inst();
+        made_[slot] = nullptr;
+    }
+
+private:
+    static constexpr std::size_t kBlock = 16;
+    struct Block {
+        alignas(Inst) std::byte bytes[kBlock * sizeof(Inst)];
+    };
+    std::vector<std::unique_ptr<Block>> blocks_;
+    std::vector<Inst*> made_;  // per slot, null for a free one
+};
+
 // The generic implementation of the type protocol over a type's record and instance classes.
 // Recs holds every slot's record (what a module file carries); Forms the live instances, parallel to it,
 // empty for a free slot. Both start with one free slot, so the first instance gets index 0.
@@ -94,7 +140,8 @@ public:
     using Record = typename Inst::Record;
     static constexpr Naming kNaming = namingOf<Inst>();
 
-    ModuleType(Engine& engine, TypeId id) : Recs(1), Forms(1), engine_(engine), info_(typeInfo(id)) {
+    ModuleType(Engine& engine, TypeId id) : Recs(1), engine_(engine), info_(typeInfo(id)) {
+        Forms.resize(1);
         if constexpr (WithFamilyState<Inst>) engine.state<typename Inst::FamilyState>();
         if constexpr (DeclaresInputs<Inst>) {
             static_assert(declaredInOrder(Inst::kInputs), "inputs in index order, each starting on Off, On or mid");
@@ -104,7 +151,7 @@ public:
     }
 
     std::vector<Record> Recs;
-    std::vector<std::unique_ptr<Inst>> Forms;
+    InstanceSlots<Inst> Forms;
 
     const TypeInfo& info() const override { return info_; }
     std::span<const InputDecl> inputs() const override {
@@ -116,8 +163,8 @@ public:
     bool HasInstances() const override { return hasInstances_; }
     int slotCount() const override { return static_cast<int>(Recs.size()); }
     ModuleRecordHead& head(int index) override { return Recs[index]; }
-    ModuleInstance* instance(int index) override { return Forms[index].get(); }
-    Inst* at(int index) { return Forms[index].get(); }
+    ModuleInstance* instance(int index) override { return Forms[index]; }
+    Inst* at(int index) { return Forms[index]; }
 
     void Create() override {
         if (liveCount() >= kMaxInstances) {
@@ -172,7 +219,7 @@ public:
             lists.ValueBus[info_.busAddress(index)] = 0;
         }
         Recs[index] = Record{};
-        Forms[index].reset();
+        Forms.destroy(index);
         relist();
         engine_.observer().instanceRemoved(info_.id, index);
         if (info_.hasValueSource())
@@ -187,7 +234,7 @@ public:
         if (i >= static_cast<std::size_t>(kMaxInstances)) return -1;
         if (i == Recs.size()) {
             Recs.emplace_back();
-            Forms.emplace_back();
+            Forms.resize(Forms.size() + 1);
         }
         Recs[i] = Record{};
         startInstance(i);
@@ -388,8 +435,8 @@ private:
         for (std::size_t i = 0; i < n; ++i) {
             const Record& r = Recs[i];
             if (!r.live() || !Forms[i] || (r.On == 0 && !UpdatesWhileOff<Inst>)) continue;
-            runs_[0].push_back(Forms[i].get());
-            if (r.Priority >= 0 && r.Priority < kPasses) runs_[r.Priority + 1].push_back(Forms[i].get());
+            runs_[0].push_back(Forms[i]);
+            if (r.Priority >= 0 && r.Priority < kPasses) runs_[r.Priority + 1].push_back(Forms[i]);
         }
         engine_.modLists.RunListsChanged();
     }
@@ -420,9 +467,9 @@ private:
     // Gives slot i a fresh instance. Its bus value starts at 0, the output every instance's own state starts
     // from, so an instance in a reused slot never mistakes its predecessor's last output for its own.
     Inst& startInstance(std::size_t i) {
-        Forms[i] = std::make_unique<Inst>(engine_, info_, Recs, static_cast<std::int16_t>(i));
+        Inst& inst = Forms.make(i, engine_, info_, Recs, static_cast<std::int16_t>(i));
         if (info_.hasValueSource()) engine_.modLists.ValueBus[info_.busAddress(static_cast<int>(i))] = 0;
-        return *Forms[i];
+        return inst;
     }
 
     template <class F>

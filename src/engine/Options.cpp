@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 
 #include "engine/BasicMath.h"
 #include "engine/ChannelSlot.h"
 #include "engine/Engine.h"
 #include "engine/Snapshots.h"
+#include "platform/LibraryRandom.h"
 
 namespace veltmark::Options {
 namespace {
@@ -72,9 +72,7 @@ void Form_Load(Engine& engine, const StoredOptions& stored, const SettingsStore*
     engine.clock.Initialize_Timers();
     engine.midiRecorder.ResetTrackStack();
     // Seed 0 means a different random sequence on every run.
-    if (t.RanSeed == 0)
-        engine.utilityRandom.randomize(
-            static_cast<double>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (t.RanSeed == 0) SeedRandomFromClock(engine.utilityRandom);
 }
 
 StoredOptions Stored(const Engine& engine) {

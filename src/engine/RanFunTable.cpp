@@ -38,9 +38,12 @@ void RanFunTable::InitFunctionTables() {
 
 void RanFunTable::BuildRandomTables() {
     UniformRandom& rnd = engine_.rnd;
-    const std::int16_t n = basic::wrap16(engine_.timers.RanSeed + 1);
-    // For the usual seeds the argument is negative, which restarts the generator from the seed alone.
-    const float r = rnd.draw(static_cast<float>(n) * -0.066f);
+    const std::int16_t seed = engine_.timers.RanSeed;
+    const float argument = static_cast<float>(basic::wrap16(seed + 1)) * -0.066f;
+    // A negative argument restarts the generator from the seed alone. Seeds of -1 and below and 32767 give
+    // none, and would carry on from whatever was drawn before, so they restart from the seed itself.
+    if (!(argument < 0)) rnd.randomize(seed);
+    const float r = argument < 0 ? rnd.draw(argument) : rnd.draw();
     rnd.randomize(r);
     float prev = 0;
     for (int i = 0; i < kDiscardedDraws; ++i) prev = rnd.draw();

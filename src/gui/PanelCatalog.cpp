@@ -6,18 +6,39 @@
 #include "modules/logic/frmLogicCatalog.h"
 #include "modules/math/frmMathCatalog.h"
 #include "modules/midi/frmMidiCatalog.h"
+#include "modules/pages/frmPagesCatalog.h"
 #include "modules/patterns/frmPatternCatalog.h"
 #include "modules/process/frmProcessCatalog.h"
+#include "modules/random/frmRandomCatalog.h"
+#include "modules/runs/frmRunsCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
 #include "modules/values/frmValuesCatalog.h"
 
 namespace veltmark {
 
+namespace {
+using PanelMaker = PanelBase* (*)(Desktop&, TypeId, int);
+}  // namespace
+
 // One line per group: each makes the panels of its own types and none of the others'.
 PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
-    for (auto make : {makeClockPanel, makeStepPanel, makePatternPanel, makeMidiPanel, makeMathPanel, makeLogicPanel,
-                      makeProcessPanel, makeEventsPanel, makeSwitchPanel, makeValuesPanel})
+    static constexpr PanelMaker kMakers[] = {
+        makeClockPanel,
+        makeStepPanel,
+        makePatternPanel,
+        makeMidiPanel,
+        makeMathPanel,
+        makeLogicPanel,
+        makeProcessPanel,
+        makeEventsPanel,
+        makeSwitchPanel,
+        makeRunPanel,
+        makePagePanel,
+        makeRandomPanel,
+        makeValuesPanel,
+    };
+    for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;
     return new PanelBase(desktop, type, index);
 }

@@ -6,8 +6,11 @@
 #include "modules/logic/LogicCatalog.h"
 #include "modules/math/MathCatalog.h"
 #include "modules/midi/MidiCatalog.h"
+#include "modules/pages/PagesCatalog.h"
 #include "modules/patterns/PatternCatalog.h"
 #include "modules/process/ProcessCatalog.h"
+#include "modules/random/RandomCatalog.h"
+#include "modules/runs/RunsCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/values/ValuesCatalog.h"
@@ -35,6 +38,9 @@ using ModuleGroups = GroupList<
     EventsTypes,
     SwitchSizedTypes,
     SwitchTypes,
+    RunTypes,
+    PageTypes,
+    RandomTypes,
     ValueTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.

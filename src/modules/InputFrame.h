@@ -37,6 +37,21 @@ struct InputsRecord : ModuleRecordHead {
     }
 };
 
+// A clock or strobe input: fires once on a change from 0 to non-zero; 126 is no different from any other
+// non-zero value. An unarmed edge starts high, so that a value already non-zero when the instance is
+// created or loaded fires only after it was read as 0.
+struct ClockEdge {
+    bool High = false;  // the input was non-zero at the last look
+
+    static constexpr ClockEdge unarmed() { return ClockEdge{.High = true}; }
+
+    bool rises(std::uint8_t value) {
+        const bool rose = value != 0 && !High;
+        High = value != 0;
+        return rose;
+    }
+};
+
 // How the generic panel shows an instance: the output in a box; the output in a lamp, lit while it is not
 // 0 (a 0/127 output); or the output in a box and beside it the lamp of the instance's Lamp state.
 enum class OutputShown : std::uint8_t { Box, Lamp, BoxAndLamp };

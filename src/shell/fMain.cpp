@@ -28,6 +28,7 @@
 #include "modules/steps/HSortTable.h"
 #include "modules/steps/UpdateSeq.h"
 #include "platform/CPUMeter.h"
+#include "platform/LibraryRandom.h"
 #include "platform/Paths.h"
 #include "shell/CMRU.h"
 #include "shell/Composer.h"
@@ -158,6 +159,8 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         LoadHSortFile(engine_.state<UpdateSeq>().HSort,
                       QString::fromStdString(engine_.folders.findDefault(kHSortFileName).string()));
         u.UserName = fieldName(AuthorName(u, !u.DataFolderWritable));
+        // From here on the program's generator differs from run to run, whatever the seed setting.
+        SeedRandomFromClock(engine_.rnd);
     }
     cpuBoxAction_->setVisible(cpuMeterOn);
     showTempo();

@@ -2,13 +2,8 @@
 // Out plays the stage on each rise of the Clock. The patch is written by the program, loaded into an engine
 // on the real clock thread, and played through JACK to the test's client, which checks the notes and their
 // spacing against the tempo.
-#include <QTemporaryDir>
-
-#include "engine/SystemSources.h"
-#include "files/PatchReader.h"
-#include "files/PatchWriter.h"
 #include "jack/JackFixture.h"
-#include "modules/Catalog.h"
+#include "jack/PatchMaker.h"
 #include "modules/clocks/Clock.h"
 #include "modules/clocks/Counter.h"
 #include "modules/midi/MIDIKey.h"
@@ -26,69 +21,42 @@ struct ClockNotesEndToEndTest : JackFixture {
     QTemporaryDir dir;
 
     std::string writePatch() {
-        Engine maker;
-        installModuleTypes(maker);
-        ModLists& lists = maker.modLists;
-        auto position = [&](std::string_view name) { return static_cast<std::int16_t>(lists.findSorted(name)); };
+        PatchMaker patch;
+        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
+        clock.connectInput(ClockInstance::kDuration, patch.position("~   6"));
+        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
 
-        auto& clocks = dynamic_cast<veltmark::Clock&>(*maker.type(TypeId::Clock));
-        clocks.Create();
-        clocks.at(0)->connectInput(ClockInstance::kDuration, position("~   6"));
-        clocks.at(0)->connectInput(ClockInstance::kPercentOn, position("~  50"));
+        auto& counter = patch.add<Counter>(TypeId::Counter);
+        counter.connectInput(CounterInstance::kClock, patch.position("Clock-1"));
+        counter.connectInput(CounterInstance::kLimit, patch.position("~  15"));
 
-        auto& counters = dynamic_cast<Counter&>(*maker.type(TypeId::Counter));
-        counters.Create();
-        counters.at(0)->connectInput(CounterInstance::kClock, position("Clock-1"));
-        counters.at(0)->connectInput(CounterInstance::kLimit, position("~  15"));
+        auto& steps = patch.add<Step<16>>(TypeId::Step16);
+        for (int k = 0; k < 16; ++k) steps.setStageValue(k, std::to_string(60 + k));
+        steps.connectInput(0, patch.position("Countr-1"));
 
-        auto& steps = dynamic_cast<Step<16>&>(*maker.type(TypeId::Step16));
-        steps.Create();
-        for (int k = 0; k < 16; ++k) steps.at(0)->setStageValue(k, std::to_string(60 + k));
-        steps.at(0)->connectInput(0, position("Countr-1"));
-
-        auto& keys = dynamic_cast<MIDIKey&>(*maker.type(TypeId::MIDIKey));
-        keys.Create();
-        keys.at(0)->connectInput(KeyNotes::kClock, position("Clock-1"));
-        keys.at(0)->connectInput(KeyNotes::kNote, position("Step16-1"));
-        keys.at(0)->connectInput(KeyNotes::kVelocity, position("~ 100"));
-
-        maker.timers.Tempo = 200;
-        maker.utilities.PatchFileName = dir.filePath(QStringLiteral("clocked.vmp")).toStdString();
-        EXPECT_TRUE(SavePatch(maker));
-        return maker.utilities.PatchFileName;
+        auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
+        key.connectInput(KeyNotes::kClock, patch.position("Clock-1"));
+        key.connectInput(KeyNotes::kNote, patch.position("Step16-1"));
+        key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
+        return patch.save(dir, "clocked.vmp");
     }
 };
 
 TEST_F(ClockNotesEndToEndTest, AClockDrivenSequencePlaysEvenlyAtTheSetTempo) {
-    const std::string file = writePatch();
-    playFile(file);
+    playStamped(writePatch());
     if (HasFatalFailure()) return;
     const double tick = 2500.0 / 200;  // ms at the patch's tempo
-    ASSERT_TRUE(waitUntil([&] { return client.inConnected() && client.settle(); }, kArrivalLimit));
-    client.clearReceived();
-
-    auto noteOns = [&] {
-        std::vector<TestClient::Arrival> ons;
-        for (const TestClient::Arrival& a : client.arrivals())
-            if (a.bytes.size() == 3 && a.bytes[0] == 0x90 && a.bytes[2] != 0) ons.push_back(a);
-        return ons;
-    };
-    EXPECT_TRUE(waitUntil([&] { return noteOns().size() >= kNotesChecked; }, kArrivalLimit));
-    {
-        std::lock_guard lock(engine.mutex);
-        engine.clock.StopTimers();
-    }
-    const std::vector<TestClient::Arrival> ons = noteOns();
+    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
+    stopClock();
+    const std::vector<TestClient::Arrival> ons = client.noteOns();
     ASSERT_GE(ons.size(), static_cast<std::size_t>(kNotesChecked));
-    using Ms = std::chrono::duration<double, std::milli>;
     // The first note comes with the clock's start, wherever the dividers stood; from the second on, each
-    // note is the stage the counter reached, and comes that many steps after the second one, within a
-    // tick. (Counted by stage, so a message that an overloaded JACK server drops does not shift the rest.)
+    // note is the stage the counter reached, and comes that many steps after the second one, within half
+    // a tick. (Counted by stage, so a message that an overloaded JACK server drops does not shift the rest.)
     for (int k = 2; k < kNotesChecked; ++k) {
         const int steps = (ons[k].bytes[1] - ons[1].bytes[1] + 16) % 16;
         EXPECT_GE(steps, k - 1) << "note " << k << " climbs through the stages";
-        const Ms since = ons[k].at - ons[1].at;
-        EXPECT_NEAR(since.count(), steps * kTicksPerStep * tick, tick) << "note " << k;
+        EXPECT_NEAR(msBetween(ons[1], ons[k]), steps * kTicksPerStep * tick, tick / 2) << "note " << k;
     }
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
 }

@@ -1,15 +1,10 @@
 // A delayed clock on a played line: one Clock gates a Key Out on channel 1 directly and a Key Out on
 // channel 2 through a Delay stepping at every update with a delay of 4. The patch is written by the
 // program, loaded into an engine on the real clock thread and played through JACK to the test's client.
-#include <QTemporaryDir>
-
-#include <chrono>
 #include <cmath>
-#include <cstdlib>
 
-#include "files/PatchWriter.h"
 #include "jack/JackFixture.h"
-#include "modules/Catalog.h"
+#include "jack/PatchMaker.h"
 #include "modules/clocks/Clock.h"
 #include "modules/events/Delay.h"
 #include "modules/midi/MIDIKey.h"
@@ -26,62 +21,36 @@ struct DelayNotesEndToEndTest : JackFixture {
     QTemporaryDir dir;
 
     std::string writePatch() {
-        Engine maker;
-        installModuleTypes(maker);
-        ModLists& lists = maker.modLists;
-        auto position = [&](std::string_view name) { return static_cast<std::int16_t>(lists.findSorted(name)); };
+        PatchMaker patch;
+        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
+        clock.connectInput(ClockInstance::kDuration, patch.position("~  12"));
+        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
 
-        auto& clocks = dynamic_cast<veltmark::Clock&>(*maker.type(TypeId::Clock));
-        clocks.Create();
-        clocks.at(0)->connectInput(ClockInstance::kDuration, position("~  12"));
-        clocks.at(0)->connectInput(ClockInstance::kPercentOn, position("~  50"));
+        auto& delay = patch.add<Delay>(TypeId::Delay);
+        delay.connectInput(DelayInstance::kValue, patch.position("Clock-1"));
+        delay.connectInput(DelayInstance::kTime, patch.position("~   4"));
+        delay.setTurbo(true);
 
-        auto& delays = dynamic_cast<Delay&>(*maker.type(TypeId::Delay));
-        delays.Create();
-        delays.at(0)->connectInput(DelayInstance::kValue, position("Clock-1"));
-        delays.at(0)->connectInput(DelayInstance::kTime, position("~   4"));
-        delays.at(0)->setTurbo(true);
-
-        auto& keys = dynamic_cast<MIDIKey&>(*maker.type(TypeId::MIDIKey));
-        for (const char* clock : {"Clock-1", "Delay-1"}) {
-            keys.Create();
-            auto& key = *keys.at(keys.slotCount() - 1);
-            key.connectInput(KeyNotes::kClock, position(clock));
-            key.connectInput(KeyNotes::kNote, position("~  60"));
-            key.connectInput(KeyNotes::kVelocity, position("~ 100"));
+        for (const char* clocked : {"Clock-1", "Delay-1"}) {
+            auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
+            key.connectInput(KeyNotes::kClock, patch.position(clocked));
+            key.connectInput(KeyNotes::kNote, patch.position("~  60"));
+            key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
+            if (clocked[0] == 'D') key.chooseChannel(1);
         }
-        keys.at(1)->chooseChannel(1);
-
-        maker.timers.Tempo = 200;
-        maker.utilities.PatchFileName = dir.filePath(QStringLiteral("delay.vmp")).toStdString();
-        EXPECT_TRUE(SavePatch(maker));
-        return maker.utilities.PatchFileName;
+        return patch.save(dir, "delay.vmp");
     }
 };
 
-TEST_F(DelayNotesEndToEndTest, DISABLED_EachDelayedNoteArrivesFourTicksAfterItsTwin) {
-    const std::string file = writePatch();
-    playFile(file);
+TEST_F(DelayNotesEndToEndTest, EachDelayedNoteArrivesFourTicksAfterItsTwin) {
+    playStamped(writePatch());
     if (HasFatalFailure()) return;
     const double tick = 2500.0 / 200;  // ms at the patch's tempo
-    ASSERT_TRUE(waitUntil([&] { return client.inConnected() && client.settle(); }, kArrivalLimit));
-    client.clearReceived();
-
-    auto noteOns = [&](std::uint8_t status) {
-        std::vector<TestClient::Arrival> ons;
-        for (const TestClient::Arrival& a : client.arrivals())
-            if (a.bytes.size() == 3 && a.bytes[0] == status && a.bytes[2] != 0) ons.push_back(a);
-        return ons;
-    };
-    EXPECT_TRUE(waitUntil([&] { return noteOns(0x91).size() >= kPairsChecked + 1; }, kArrivalLimit));
-    {
-        std::lock_guard lock(engine.mutex);
-        engine.clock.StopTimers();
-    }
-    const std::vector<TestClient::Arrival> direct = noteOns(0x90);
-    const std::vector<TestClient::Arrival> delayed = noteOns(0x91);
+    EXPECT_TRUE(waitUntil([&] { return client.noteOns(0x91).size() >= kPairsChecked + 1; }, kArrivalLimit));
+    stopClock();
+    const std::vector<TestClient::Arrival> direct = client.noteOns(0x90);
+    const std::vector<TestClient::Arrival> delayed = client.noteOns(0x91);
     ASSERT_GE(delayed.size(), static_cast<std::size_t>(kPairsChecked));
-    using Ms = std::chrono::duration<double, std::milli>;
     // Each delayed note is matched to the direct note nearest to 4 ticks before it. A delayed note without
     // a direct one within 3 ticks of that moment lost its twin to a message that an overloaded server
     // dropped, or to the clearing before the count, and is passed over.
@@ -90,7 +59,7 @@ TEST_F(DelayNotesEndToEndTest, DISABLED_EachDelayedNoteArrivesFourTicksAfterItsT
         const TestClient::Arrival* twin = nullptr;
         double miss = 3 * tick;
         for (const TestClient::Arrival& a : direct) {
-            const double off = std::abs(Ms(d.at - a.at).count() - kDelayTicks * tick);
+            const double off = std::abs(msBetween(a, d) - kDelayTicks * tick);
             if (off <= miss) {
                 miss = off;
                 twin = &a;
@@ -98,7 +67,7 @@ TEST_F(DelayNotesEndToEndTest, DISABLED_EachDelayedNoteArrivesFourTicksAfterItsT
         }
         if (!twin) continue;
         ++matched;
-        EXPECT_NEAR(Ms(d.at - twin->at).count(), kDelayTicks * tick, tick) << "delayed note " << matched;
+        EXPECT_NEAR(msBetween(*twin, d), kDelayTicks * tick, tick / 2) << "delayed note " << matched;
     }
     EXPECT_GE(matched, kPairsChecked - 2);
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();

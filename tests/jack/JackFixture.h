@@ -22,6 +22,7 @@
 #include "engine/Engine.h"
 #include "files/PatchReader.h"
 #include "modules/Catalog.h"
+#include "platform/JackTimeline.h"
 #include "platform/SystemMidiBackend.h"
 #include "support/MidiTestHost.h"
 
@@ -33,6 +34,8 @@ using Clock = std::chrono::steady_clock;
 
 inline constexpr auto kServerStartLimit = 10s;
 inline constexpr auto kArrivalLimit = 5s;
+inline constexpr double kFramesPerMs = 48.0;  // the test server's rate
+
 
 // Waits, checking every few milliseconds, until done() holds; false when the limit passed first.
 template <class Done>
@@ -49,10 +52,12 @@ bool waitUntil(Done done, Clock::duration limit) {
 // given.
 class TestClient {
 public:
-    // A message and the time of the process cycle that took it in, at most one cycle after it arrived.
+    // A message, the time of the process cycle that took it in (at most one cycle after it arrived) and
+    // the frame it landed on in JACK's stream.
     struct Arrival {
         Bytes bytes;
         Clock::time_point at;
+        jack_nframes_t frame;
     };
 
     bool open(const std::string& server) {
@@ -80,6 +85,13 @@ public:
         std::lock_guard lock(mutex_);
         return received_;
     }
+    // The note-ons with a velocity that arrived with the given status byte.
+    std::vector<Arrival> noteOns(std::uint8_t status = 0x90) {
+        std::vector<Arrival> ons;
+        for (const Arrival& a : arrivals())
+            if (a.bytes.size() == 3 && a.bytes[0] == status && a.bytes[2] != 0) ons.push_back(a);
+        return ons;
+    }
     void clearReceived() {
         std::lock_guard lock(mutex_);
         received_.clear();
@@ -103,10 +115,11 @@ private:
         void* in = jack_port_get_buffer(self->in_, frames);
         const jack_nframes_t count = jack_midi_get_event_count(in);
         const Clock::time_point now = Clock::now();
+        const jack_nframes_t first = jack_last_frame_time(self->client_);
         for (jack_nframes_t i = 0; i < count; ++i) {
             jack_midi_event_t event;
             if (jack_midi_event_get(&event, in, i) == 0)
-                self->received_.push_back({Bytes(event.buffer, event.buffer + event.size), now});
+                self->received_.push_back({Bytes(event.buffer, event.buffer + event.size), now, first + event.time});
         }
         void* out = jack_port_get_buffer(self->out_, frames);
         jack_midi_clear_buffer(out);
@@ -124,6 +137,11 @@ private:
     std::vector<Bytes> toSend_;
     std::atomic<long> cycles_{0};
 };
+
+// Milliseconds from one arrival to a later one, by the frames they landed on.
+inline double msBetween(const TestClient::Arrival& from, const TestClient::Arrival& to) {
+    return static_cast<double>(framesAfter(from.frame, to.frame)) / kFramesPerMs;
+}
 
 struct JackFixture : ::testing::Test {
     std::string server = "veltmark-test-" + std::to_string(::getpid());
@@ -156,6 +174,26 @@ struct JackFixture : ::testing::Test {
         engine.midiOut.ListMidiOutDevices(&settings);
         ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
         engine.clock.StartTimers();
+    }
+
+    // Plays a patch file with the program's own clock stamping each message with the time of its tick,
+    // 30 ms ahead as a user's latency setting does, so that the frames the notes land on show the patch's
+    // timing and not how late a loaded machine woke the threads. What came before is forgotten.
+    void playStamped(const std::string& file) {
+        {
+            std::lock_guard lock(engine.mutex);
+            engine.setMidiHost(nullptr);
+            engine.timers.Latency = 30;
+        }
+        playFile(file);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(waitUntil([&] { return client.inConnected() && client.settle(); }, kArrivalLimit));
+        client.clearReceived();
+    }
+
+    void stopClock() {
+        std::lock_guard lock(engine.mutex);
+        engine.clock.StopTimers();
     }
 
     // A new connection carries only once it is part of the running graph, and the program's first message

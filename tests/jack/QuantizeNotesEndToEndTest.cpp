@@ -1,12 +1,10 @@
 // A sequence put through a Quantize on the major scale plays only major-scale notes: a Clock steps a
 // Counter, the Counter a Step16 holding 60..75, the Quantize moves each stage onto the scale and a Key Out
 // clocked by the Clock plays it through JACK to the test's client.
-#include <QTemporaryDir>
 #include <set>
 
-#include "files/PatchWriter.h"
 #include "jack/JackFixture.h"
-#include "modules/Catalog.h"
+#include "jack/PatchMaker.h"
 #include "modules/clocks/Clock.h"
 #include "modules/clocks/Counter.h"
 #include "modules/midi/MIDIKey.h"
@@ -24,63 +22,38 @@ struct QuantizeNotesEndToEndTest : JackFixture {
     QTemporaryDir dir;
 
     std::string writePatch() {
-        Engine maker;
-        installModuleTypes(maker);
-        ModLists& lists = maker.modLists;
-        auto position = [&](std::string_view name) { return static_cast<std::int16_t>(lists.findSorted(name)); };
+        PatchMaker patch;
+        auto& clock = patch.add<veltmark::Clock>(TypeId::Clock);
+        clock.connectInput(ClockInstance::kDuration, patch.position("~   6"));
+        clock.connectInput(ClockInstance::kPercentOn, patch.position("~  50"));
 
-        auto& clocks = dynamic_cast<veltmark::Clock&>(*maker.type(TypeId::Clock));
-        clocks.Create();
-        clocks.at(0)->connectInput(ClockInstance::kDuration, position("~   6"));
-        clocks.at(0)->connectInput(ClockInstance::kPercentOn, position("~  50"));
+        auto& counter = patch.add<Counter>(TypeId::Counter);
+        counter.connectInput(CounterInstance::kClock, patch.position("Clock-1"));
+        counter.connectInput(CounterInstance::kLimit, patch.position("~  15"));
 
-        auto& counters = dynamic_cast<Counter&>(*maker.type(TypeId::Counter));
-        counters.Create();
-        counters.at(0)->connectInput(CounterInstance::kClock, position("Clock-1"));
-        counters.at(0)->connectInput(CounterInstance::kLimit, position("~  15"));
+        auto& steps = patch.add<Step<16>>(TypeId::Step16);
+        for (int k = 0; k < 16; ++k) steps.setStageValue(k, std::to_string(60 + k));
+        steps.connectInput(0, patch.position("Countr-1"));
 
-        auto& steps = dynamic_cast<Step<16>&>(*maker.type(TypeId::Step16));
-        steps.Create();
-        for (int k = 0; k < 16; ++k) steps.at(0)->setStageValue(k, std::to_string(60 + k));
-        steps.at(0)->connectInput(0, position("Countr-1"));
+        auto& quantize = patch.add<Qscale>(TypeId::Qscale);
+        quantize.connectInput(QscaleInstance::kValue, patch.position("Step16-1"));
+        quantize.connectInput(QscaleInstance::kScale, patch.position("~   1"));
 
-        auto& quantizers = dynamic_cast<Qscale&>(*maker.type(TypeId::Qscale));
-        quantizers.Create();
-        quantizers.at(0)->connectInput(QscaleInstance::kValue, position("Step16-1"));
-        quantizers.at(0)->connectInput(QscaleInstance::kScale, position("~   1"));
-
-        auto& keys = dynamic_cast<MIDIKey&>(*maker.type(TypeId::MIDIKey));
-        keys.Create();
-        keys.at(0)->connectInput(KeyNotes::kClock, position("Clock-1"));
-        keys.at(0)->connectInput(KeyNotes::kNote, position("Quant-1"));
-        keys.at(0)->connectInput(KeyNotes::kVelocity, position("~ 100"));
-
-        maker.timers.Tempo = 200;
-        maker.utilities.PatchFileName = dir.filePath(QStringLiteral("quantized.vmp")).toStdString();
-        EXPECT_TRUE(SavePatch(maker));
-        return maker.utilities.PatchFileName;
+        auto& key = patch.add<MIDIKey>(TypeId::MIDIKey);
+        key.connectInput(KeyNotes::kClock, patch.position("Clock-1"));
+        key.connectInput(KeyNotes::kNote, patch.position("Quant-1"));
+        key.connectInput(KeyNotes::kVelocity, patch.position("~ 100"));
+        return patch.save(dir, "quantized.vmp");
     }
 };
 
 TEST_F(QuantizeNotesEndToEndTest, ASequenceThroughAMajorQuantizePlaysMajorScaleNotesOnly) {
-    const std::string file = writePatch();
-    playFile(file);
+    playStamped(writePatch());
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(waitUntil([&] { return client.inConnected() && client.settle(); }, kArrivalLimit));
-    client.clearReceived();
-
-    auto notesOn = [&] {
-        std::vector<int> notes;
-        for (const TestClient::Arrival& a : client.arrivals())
-            if (a.bytes.size() == 3 && a.bytes[0] == 0x90 && a.bytes[2] != 0) notes.push_back(a.bytes[1]);
-        return notes;
-    };
-    EXPECT_TRUE(waitUntil([&] { return notesOn().size() >= kNotesChecked; }, kArrivalLimit));
-    {
-        std::lock_guard lock(engine.mutex);
-        engine.clock.StopTimers();
-    }
-    const std::vector<int> notes = notesOn();
+    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
+    stopClock();
+    std::vector<int> notes;
+    for (const TestClient::Arrival& a : client.noteOns()) notes.push_back(a.bytes[1]);
     ASSERT_GE(notes.size(), kNotesChecked);
     // 60..75 on the major scale: 61 as 60, 63 as 64, 66 and 68 as 67, 70 as 69, 73 as 72, 75 as 76.
     const std::set<int> major = {60, 62, 64, 65, 67, 69, 71, 72, 74, 76};

@@ -26,7 +26,7 @@ public:
     NoteGate Gate;               // the on-time of each step and its countdown; the step put out is Out
     std::int16_t StepsToGo = 0;  // the next step number; 0 when the run is over
     // A new instance waits for its clock to be 0 once, so a clock that is up from the start never starts a run.
-    ClockEdge Clock{.High = true};
+    ClockEdge Clock = ClockEdge::unarmed();
 
     void UpdateModule() override;
 

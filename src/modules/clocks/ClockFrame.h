@@ -30,18 +30,6 @@ constexpr CaptionMark durationMark(DurationMode mode) {
     return {};
 }
 
-// A clock input: fires once on a change from 0 to non-zero; 126 is no different from any other non-zero
-// value. A type that must first see the input at 0 starts with High set.
-struct ClockEdge {
-    bool High = false;  // the input was non-zero at the last look
-
-    bool rises(std::uint8_t value) {
-        const bool rose = value != 0 && !High;
-        High = value != 0;
-        return rose;
-    }
-};
-
 // The gate of the Clock and the Arpeggio: it starts on every firing of the divider that the Duration input
 // names and stays up for the share of the divider's period that the % On input gives.
 struct NoteGate {

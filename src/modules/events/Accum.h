@@ -55,8 +55,8 @@ public:
     }
 
 private:
-    ArmedEdge clock_;
-    ArmedEdge reverse_;
+    ClockEdge clock_ = ClockEdge::unarmed();
+    ClockEdge reverse_ = ClockEdge::unarmed();
 };
 
 using Accum = ModuleType<AccumInstance>;

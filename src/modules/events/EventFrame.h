@@ -5,23 +5,6 @@
 
 namespace veltmark {
 
-// A clock or strobe input that acts once per change from 0 to non-zero. It starts unarmed, so an input
-// already non-zero when the instance is made must be seen at 0 before its first edge.
-struct ArmedEdge {
-    bool armed = false;
-
-    // Whether this update's value is an edge; a 0 arms the next one.
-    bool rises(std::uint8_t value) {
-        if (value == 0) {
-            armed = true;
-            return false;
-        }
-        if (!armed) return false;
-        armed = false;
-        return true;
-    }
-};
-
 // A set of bus values seen, for the types that count distinct values. Any byte marks entry value & 127.
 struct SeenValues {
     bool seen[128] = {};

@@ -19,7 +19,7 @@ public:
     }
 
 private:
-    ArmedEdge gate_;
+    ClockEdge gate_ = ClockEdge::unarmed();
 };
 
 using Sample = ModuleType<SampleInstance>;

@@ -43,7 +43,7 @@ public:
     }
 
 private:
-    ArmedEdge clock_;
+    ClockEdge clock_ = ClockEdge::unarmed();
     SeenValues seen_;
 };
 

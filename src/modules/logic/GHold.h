@@ -31,7 +31,7 @@ public:
     };
 
     std::uint8_t Turbo = 0;  // the box as the record stores it; it reaches the record at the next store
-    ClockEdge Trigger = logic::unarmedEdge();
+    ClockEdge Trigger = ClockEdge::unarmed();
     logic::HoldCycle Cycle;
 
     void PatchChange() override;

@@ -26,10 +26,6 @@ inline constexpr int kThirtySecondCode = 3;
 constexpr bool ticked(std::uint8_t setting) { return setting == kTicked; }
 constexpr std::uint8_t tick(bool on) { return on ? kTicked : 0; }
 
-// An edge input of the family starts high: a value already non-zero when the instance is created or
-// loaded fires only after it was read as 0.
-constexpr ClockEdge unarmedEdge() { return ClockEdge{.High = true}; }
-
 constexpr std::uint8_t gate(bool on) { return on ? kGateOn : kGateOff; }
 
 // Shifts or rotates within 7 bits. Amounts above 7 act as 7: a full turn when rotating, nothing left
@@ -54,7 +50,7 @@ constexpr std::uint8_t gateBits(std::span<const std::uint8_t> gates) {
 // The Gates clock: a rise fires, and so does every update at the every-update value; after that value
 // only a rise from 0 fires again.
 struct GatesClock {
-    ClockEdge Edge = unarmedEdge();
+    ClockEdge Edge = ClockEdge::unarmed();
 
     bool fires(std::uint8_t clock) { return Edge.rises(clock) || clock == kEveryUpdateClock; }
 };
@@ -63,7 +59,7 @@ struct GatesClock {
 // update that sees Sync non-zero with the Sync detector armed; the detector arms on every update with
 // nothing pending or Sync at 0.
 struct SyncLatch {
-    ClockEdge In = unarmedEdge();
+    ClockEdge In = ClockEdge::unarmed();
     bool Pending = false;
     bool SyncArmed = false;
 
@@ -107,8 +103,8 @@ struct HoldCycle {
 // Flip: a Set edge sets and a Reset edge resets, the reset last when both rise together; with feedback a
 // Set edge toggles and Reset is not read, so its edge memory stays as it was for the return to normal mode.
 struct FlipFlop {
-    ClockEdge Set = unarmedEdge();
-    ClockEdge Reset = unarmedEdge();
+    ClockEdge Set = ClockEdge::unarmed();
+    ClockEdge Reset = ClockEdge::unarmed();
     std::uint8_t State = kGateOff;
 
     std::uint8_t update(bool feedback, std::uint8_t set, std::uint8_t reset) {

@@ -13,7 +13,7 @@ public:
         {0, "Strob", " Input", "NZ after 0 generates 1 cycle pulse", 0},
     };
 
-    ClockEdge Strobe = logic::unarmedEdge();
+    ClockEdge Strobe = ClockEdge::unarmed();
 
     void UpdateModule() override { sendOnChange(logic::gate(Strobe.rises(input(0)))); }
 };

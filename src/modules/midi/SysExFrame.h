@@ -21,7 +21,7 @@ public:
 
     std::array<InputLink, kInputCount> In;
     // A Strobe that is non-zero from the start does not send until it has been 0.
-    ClockEdge Strobe{true};
+    ClockEdge Strobe = ClockEdge::unarmed();
 
     std::span<InputLink> inputLinks() override { return In; }
 
