@@ -66,6 +66,21 @@ concept DeclaresInputs = requires { std::span<const InputDecl>(I::kInputs); };
 template <class R>
 concept WithInputTable = requires(R r) { r.In.forEach(0, [](std::string&, std::int16_t&) {}); };
 
+// How a type names its instances. Kept: Create writes the name into the record's Name and every later use
+// reads it there, so a loaded instance keeps the name its file gave it. Rebuilt: the name is prefix and
+// index wherever it is needed, and the record's Name is free for the panel's label settings. MapOnly: the
+// instance is no source; only the module map names it, by the instance class's kMapPrefix and index.
+// An instance class other than Kept declares `static constexpr Naming kNaming = Naming::Rebuilt;`.
+enum class Naming : std::uint8_t { Kept, Rebuilt, MapOnly };
+
+template <class I>
+constexpr Naming namingOf() {
+    if constexpr (requires { I::kNaming; })
+        return I::kNaming;
+    else
+        return Naming::Kept;
+}
+
 // An instance class that declares `using FamilyState = MinusCarry;` shares that state with its family: it
 // is made when the type is installed and reached as engine_.state<MinusCarry>() (StateSlots).
 template <class I>
@@ -123,6 +138,7 @@ class ModuleType final : public ModuleTypeProcs {
 public:
     using Instance = Inst;
     using Record = typename Inst::Record;
+    static constexpr Naming kNaming = namingOf<Inst>();
 
     ModuleType(Engine& engine, TypeId id) : Recs(1), engine_(engine), info_(typeInfo(id)) {
         Forms.resize(1);
@@ -159,7 +175,7 @@ public:
         ModLists& lists = engine_.modLists;
         const std::int16_t i = AllocIndex();
         Record& r = Recs[i];
-        r.Name = instanceName(info_, i);
+        if constexpr (kNaming == Naming::Kept) r.Name = instanceName(info_, i);
         r.Priority = 0;
         r.InUse = -1;
         r.On = -1;
@@ -179,7 +195,7 @@ public:
         if (info_.hasValueSource()) {
             const std::int16_t n = lists.AllocModuleNumber();
             r.ModNum = n;
-            lists.ModNames[n] = r.Name;
+            lists.ModNames[n] = nameOf(i);
             lists.ModCode[n] = info_.busAddress(i);
             lists.AddModuleName(n);
             lists.ResetInputsAll();
@@ -340,7 +356,7 @@ public:
             if (info_.hasValueSource()) {
                 const std::int16_t n = lists.AllocModuleNumber();
                 r.ModNum = n;
-                lists.ModNames[n] = r.Name;
+                lists.ModNames[n] = nameOf(i);
                 lists.ModCode[n] = info_.busAddress(i);
             }
             engine_.observer().instanceCreated(info_.id, i);
@@ -357,10 +373,10 @@ public:
     std::int16_t MapList(std::vector<std::string>& names, std::vector<std::int16_t>& pages) override {
         std::int16_t count = 0;
         if (!hasInstances_) return 0;
-        for (const Record& r : Recs) {
-            if (!r.live()) continue;
-            names.push_back(r.Name);
-            pages.push_back(r.Page);
+        for (std::size_t i = 0; i < Recs.size(); ++i) {
+            if (!Recs[i].live()) continue;
+            names.push_back(nameOf(i));
+            pages.push_back(Recs[i].Page);
             ++count;
         }
         return count;
@@ -370,7 +386,7 @@ public:
         if (!hasInstances_ || action < 0 || action > 3) return;
         for (std::size_t i = 0; i < Recs.size(); ++i) {
             Record& r = Recs[i];
-            if (!r.live() || r.Name != name) continue;
+            if (!r.live() || nameOf(i) != name) continue;
             switch (action) {
             case 0: r.Page = page; break;
             case 1: Unload(static_cast<std::int16_t>(i)); break;
@@ -396,6 +412,16 @@ public:
         Recs[index].Priority = pass;
         relist();
         return true;
+    }
+
+    // The name of the instance in slot i, as the name tables and the module map know it.
+    std::string nameOf(std::size_t i) const {
+        if constexpr (kNaming == Naming::Rebuilt)
+            return instanceName(info_, static_cast<int>(i));
+        else if constexpr (kNaming == Naming::MapOnly)
+            return std::string(Inst::kMapPrefix) + std::to_string(i + 1);
+        else
+            return Recs[i].Name;
     }
 
 private:

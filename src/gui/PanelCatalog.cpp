@@ -16,6 +16,7 @@
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
 #include "modules/tables/frmTableCatalog.h"
+#include "modules/values/frmValuesCatalog.h"
 
 namespace veltmark {
 
@@ -41,6 +42,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeKnobPanel,
         makeTablePanel,
         makeSliderPanel,
+        makeValuesPanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

@@ -16,6 +16,7 @@
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/tables/TableCatalog.h"
+#include "modules/values/ValuesCatalog.h"
 
 namespace veltmark {
 
@@ -45,7 +46,8 @@ using ModuleGroups = GroupList<
     PageTypes,
     RandomTypes,
     KnobTypes,
-    SliderTypes>;
+    SliderTypes,
+    ValueTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>

@@ -24,13 +24,12 @@ using test::ModalAnswer;
 // A real desktop that makes the panels when the engine says an instance came, every built type, and two
 // sources whose values a test sets: Val-1 for stage inputs, Val-2 for page inputs.
 struct RunsPagesPanelsTest : ::testing::Test, test::ManualEngine {
-    test::LevelType& driver = test::install<test::LevelType>(engine, TypeId::Value);
+    test::LevelType& driver = test::installOverBuilt<test::LevelType>(engine, TypeId::Value);
     ModLists& lists = engine.modLists;
     Desktop desktop{engine};
     EngineBridge bridge{desktop};
 
     RunsPagesPanelsTest() {
-        installModuleTypes(engine);
         engine.setObserver(&bridge);
         engine.timers.SnapshotCount = 1;
         desktop.resize(900, 400);

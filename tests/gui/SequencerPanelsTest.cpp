@@ -34,13 +34,12 @@ using test::sendMouse;
 // engine says an instance came, and a clock that runs only when the test moves it. Val-1 and Val-2 are
 // sources whose values a test sets.
 struct SequencerPanelsTest : ::testing::Test, test::ManualEngine {
-    test::LevelType& driver = test::install<test::LevelType>(engine, TypeId::Value);
+    test::LevelType& driver = test::installOverBuilt<test::LevelType>(engine, TypeId::Value);
     ModLists& lists = engine.modLists;
     Desktop desktop{engine};
     EngineBridge bridge{desktop};
 
     SequencerPanelsTest() {
-        installModuleTypes(engine);
         engine.setObserver(&bridge);
         engine.timers.SnapshotCount = 1;
         desktop.resize(900, 400);

@@ -1,5 +1,5 @@
 // Draws a desktop with panels of the test types, one with the step and pattern sequencers, one per module
-// group (math, process, switches, events), one with the
+// group (math, process, switches, events, values, with the value label dialogs), one with the
 // clock panels, one with the MIDI panels, one with a panel of every installed type, the connect, status and
 // channel dialogs, the module map, the Options window and the table editor into picture files, without a
 // display, for scripts/screenshot.sh. Usage: panel_preview <folder>
@@ -51,6 +51,9 @@
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/events/EventsCatalog.h"
 #include "modules/knobs/KnobCatalog.h"
+#include "modules/values/ValuesCatalog.h"
+#include "modules/values/frmBtnLabel.h"
+#include "modules/values/frmValLabel.h"
 
 namespace veltmark::test {
 namespace {
@@ -496,6 +499,55 @@ void saveKnobs(const QDir& folder) {
     save(desktop, folder, QStringLiteral("knobs.png"));
 }
 
+template <class Type>
+auto& first(Engine& engine, TypeId id) {
+    return *dynamic_cast<Type&>(*engine.type(id)).at(0);
+}
+
+// The value panels, set away from their defaults, and their label dialogs.
+void saveValues(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    ValueTypes::forEach([&]<class>(TypeId id) { engine.type(id)->Create(); });
+    first<Value>(engine, TypeId::Value).SetKnob(90);
+    first<Number>(engine, TypeId::Number).setValue(42);
+    first<T127>(engine, TypeId::T127).Step = 12;
+    first<Bar>(engine, TypeId::Bar).setPosition(80);
+    first<VBar>(engine, TypeId::VBar).applyLabel({"Pan", 127, {}, 0x3080F0});
+    first<VBar>(engine, TypeId::VBar).setPosition(40);
+    first<Notes>(engine, TypeId::Notes).choose(10);
+    first<Button>(engine, TypeId::Button).click();
+    first<Strobe>(engine, TypeId::Strobe).applyLabel({"Hit", 127, "Hit", 0x40C040});
+    engine.tables.Tables.value(127, 12) = 64;
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(460, 300);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    int top = 8;
+    ValueTypes::forEach([&]<class>(TypeId id) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        if (left + panel->width() > desktop.width() - 8) {
+            left = 8;
+            top = 112;
+        }
+        panel->move(left, top);
+        panel->refresh();
+        left += panel->width() + 8;
+    });
+    save(desktop, folder, QStringLiteral("values.png"));
+
+    frmValLabel bar({QStringLiteral(" Bar-1"), {"Right click to change label & limit, or to delete", 127, {}, BarInstance::kDefaultColor}, false, true, true},
+                    nullptr);
+    save(bar, folder, QStringLiteral("value-label.png"));
+    frmValLabel strobe({QStringLiteral(" Strobe-1"), {"Hit", 127, "Hit", 0x40C040}, true, true, true}, nullptr);
+    save(strobe, folder, QStringLiteral("strobe-label.png"));
+    frmBtnLabel button(ButtonLabel{"Right click to change Label & Values, or to delete"}, 0, true, nullptr);
+    save(button, folder, QStringLiteral("button-label.png"));
+}
+
 // One panel of every installed type, as a new patch shows them.
 void saveEveryType(const QDir& folder) {
     Engine engine;
@@ -580,6 +632,7 @@ int run(const QDir& folder) {
     saveSwitches(folder);
     saveEvents(folder);
     saveKnobs(folder);
+    saveValues(folder);
     saveEveryType(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);

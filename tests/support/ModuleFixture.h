@@ -13,12 +13,9 @@ namespace veltmark::test {
 struct ModuleFixture : ::testing::Test {
     Engine engine;
     ModLists& lists = engine.modLists;
-    LevelType& driver = install<LevelType>(engine, TypeId::Value);
+    LevelType& driver = installOverBuilt<LevelType>(engine, TypeId::Value);
 
-    ModuleFixture() {
-        installModuleTypes(engine);
-        driver.Create();
-    }
+    ModuleFixture() { driver.Create(); }
 
     template <class Type>
     Type& type(TypeId id) {

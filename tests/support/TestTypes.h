@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/ModuleType.h"
+#include "modules/Catalog.h"
 
 namespace veltmark::test {
 
@@ -73,6 +74,14 @@ T& install(Engine& engine, TypeId id) {
     T& ref = *type;
     engine.installType(std::move(type));
     return ref;
+}
+
+// Installs every built type, then a test type over the built one at a registry slot, and returns it: the
+// test type stands in for a source whose value each test sets.
+template <class T>
+T& installOverBuilt(Engine& engine, TypeId id) {
+    installModuleTypes(engine);
+    return install<T>(engine, id);
 }
 
 }  // namespace veltmark::test

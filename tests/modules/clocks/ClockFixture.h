@@ -26,11 +26,10 @@ struct ClockFixture : ::testing::Test, ManualEngine {
     CreationLog created;
     ModLists& lists = engine.modLists;
     Timers& timers = engine.timers;
-    LevelType& sources = install<LevelType>(engine, TypeId::Value);
+    LevelType& sources = installOverBuilt<LevelType>(engine, TypeId::Value);
 
     ClockFixture() {
         engine.setObserver(&created);
-        installModuleTypes(engine);
         for (int i = 0; i < 4; ++i) sources.Create();
         timers.SysFlags = 0;  // no reset pulse on start unless a test asks for one
         engine.clock.StartTimers();

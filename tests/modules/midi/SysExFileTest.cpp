@@ -57,14 +57,13 @@ struct SysExFileTest : ::testing::Test {
     test::ManualEngine clocked;
     Engine& engine = clocked.engine;
     DueCounter observer;
-    test::LevelType& values = test::install<test::LevelType>(engine, TypeId::Value);
+    test::LevelType& values = test::installOverBuilt<test::LevelType>(engine, TypeId::Value);
     LoopbackMidiBackend& backend = test::openLoopbackOutputs(engine);
     SysExFileInstance* file = nullptr;
     QTemporaryDir dir;
 
     SysExFileTest() {
         engine.setObserver(&observer);
-        installModuleTypes(engine);
         test::MapSettings inputs;
         inputs.values = {{"MidiInPort0", "Out 0"}};
         engine.midiIn.ListMidiInDevices(&inputs);

@@ -1,0 +1,24 @@
+#pragma once
+#include "modules/TypeList.h"
+#include "modules/values/Bar.h"
+#include "modules/values/Button.h"
+#include "modules/values/Notes.h"
+#include "modules/values/Number.h"
+#include "modules/values/Strobe.h"
+#include "modules/values/T127.h"
+#include "modules/values/Value.h"
+
+namespace veltmark {
+
+// The values group, one line per type: its traits come from its registry row, its behaviour from its class.
+using ValueTypes = TypeList<
+    Installed<TypeId::Value, Value>,
+    Installed<TypeId::Number, Number>,
+    Installed<TypeId::T127, T127>,
+    Installed<TypeId::Bar, Bar>,
+    Installed<TypeId::VBar, VBar>,
+    Installed<TypeId::Notes, Notes>,
+    Installed<TypeId::Button, Button>,
+    Installed<TypeId::Strobe, Strobe>>;
+
+}  // namespace veltmark
