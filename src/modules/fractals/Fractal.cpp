@@ -6,8 +6,8 @@ namespace veltmark {
 
 FractalInstance::FractalInstance(Engine& engine, const TypeInfo& info, std::vector<Record>& recs, std::int16_t index)
     : InputFrame(engine, info, recs, index), points_(engine.state<FractalPoints>()),
-      generators_{&mira_,  &martin_,    &pickover_,  &hopalong_, &ikeda_,  &ivanov_,  &julia_,
-                  &chebychev_, &lorenz_, &recursive_, &raster_,   &hRaster_, &vRaster_, &dither_} {}
+      generators_{&mira_,      &martin_,  &pickover_,  &hopalong_, &ikeda_,   &ivanov_,   &julia_,
+                  &chebychev_, &lorenz_,  &recursive_, &raster_,   &hRaster_, &vRaster_,  &dither_} {}
 
 void FractalInstance::chooseFigure(int figure) {
     if (figure < 0 || figure >= kFigures) return;
