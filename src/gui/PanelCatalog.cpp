@@ -4,6 +4,7 @@
 #include "modules/clocks/frmClockCatalog.h"
 #include "modules/events/frmEventsCatalog.h"
 #include "modules/fractals/frmFractalsCatalog.h"
+#include "modules/knobs/frmKnobCatalog.h"
 #include "modules/logic/frmLogicCatalog.h"
 #include "modules/math/frmMathCatalog.h"
 #include "modules/midi/frmMidiCatalog.h"
@@ -14,6 +15,7 @@
 #include "modules/runs/frmRunsCatalog.h"
 #include "modules/steps/frmStepCatalog.h"
 #include "modules/switch/frmSwitchCatalog.h"
+#include "modules/tables/frmTableCatalog.h"
 
 namespace veltmark {
 
@@ -36,6 +38,8 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeRunPanel,
         makePagePanel,
         makeRandomPanel,
+        makeKnobPanel,
+        makeTablePanel,
         makeFractalsPanel,
     };
     for (PanelMaker make : kMakers)

@@ -4,6 +4,7 @@
 #include "modules/clocks/ClockCatalog.h"
 #include "modules/events/EventsCatalog.h"
 #include "modules/fractals/FractalsCatalog.h"
+#include "modules/knobs/KnobCatalog.h"
 #include "modules/logic/LogicCatalog.h"
 #include "modules/math/MathCatalog.h"
 #include "modules/midi/MidiCatalog.h"
@@ -14,6 +15,7 @@
 #include "modules/runs/RunsCatalog.h"
 #include "modules/steps/StepCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
+#include "modules/tables/TableCatalog.h"
 
 namespace veltmark {
 
@@ -35,12 +37,14 @@ using ModuleGroups = GroupList<
     MathTypes,
     LogicTypes,
     ProcessTypes,
+    TableTypes,
     EventsTypes,
     SwitchSizedTypes,
     SwitchTypes,
     RunTypes,
     PageTypes,
     RandomTypes,
+    KnobTypes,
     FractalsTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.

@@ -43,20 +43,19 @@ struct ClockNotesEndToEndTest : JackFixture {
 };
 
 TEST_F(ClockNotesEndToEndTest, AClockDrivenSequencePlaysEvenlyAtTheSetTempo) {
-    playStamped(writePatch());
+    playTicked(writePatch());
     if (HasFatalFailure()) return;
-    const double tick = 2500.0 / 200;  // ms at the patch's tempo
     EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
     stopClock();
     const std::vector<TestClient::Arrival> ons = client.noteOns();
     ASSERT_GE(ons.size(), static_cast<std::size_t>(kNotesChecked));
     // The first note comes with the clock's start, wherever the dividers stood; from the second on, each
-    // note is the stage the counter reached, and comes that many steps after the second one, within half
-    // a tick. (Counted by stage, so a message that an overloaded JACK server drops does not shift the rest.)
+    // note is the stage the counter reached, and comes that many steps after the second one, within a
+    // tick. (Counted by stage, so a message that an overloaded JACK server drops does not shift the rest.)
     for (int k = 2; k < kNotesChecked; ++k) {
         const int steps = (ons[k].bytes[1] - ons[1].bytes[1] + 16) % 16;
         EXPECT_GE(steps, k - 1) << "note " << k << " climbs through the stages";
-        EXPECT_NEAR(msBetween(ons[1], ons[k]), steps * kTicksPerStep * tick, tick / 2) << "note " << k;
+        EXPECT_NEAR(ticksBetween(ons[1], ons[k]), steps * kTicksPerStep, 1) << "note " << k;
     }
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
 }

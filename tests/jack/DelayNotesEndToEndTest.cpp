@@ -1,7 +1,8 @@
 // A delayed clock on a played line: one Clock gates a Key Out on channel 1 directly and a Key Out on
 // channel 2 through a Delay stepping at every update with a delay of 4. The patch is written by the
 // program, loaded into an engine on the real clock thread and played through JACK to the test's client.
-#include <cmath>
+#include <algorithm>
+#include <cstdlib>
 
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
@@ -43,33 +44,24 @@ struct DelayNotesEndToEndTest : JackFixture {
 };
 
 TEST_F(DelayNotesEndToEndTest, EachDelayedNoteArrivesFourTicksAfterItsTwin) {
-    playStamped(writePatch());
+    playTicked(writePatch());
     if (HasFatalFailure()) return;
-    const double tick = 2500.0 / 200;  // ms at the patch's tempo
     EXPECT_TRUE(waitUntil([&] { return client.noteOns(0x91).size() >= kPairsChecked + 1; }, kArrivalLimit));
     stopClock();
     const std::vector<TestClient::Arrival> direct = client.noteOns(0x90);
     const std::vector<TestClient::Arrival> delayed = client.noteOns(0x91);
     ASSERT_GE(delayed.size(), static_cast<std::size_t>(kPairsChecked));
-    // Each delayed note is matched to the direct note nearest to 4 ticks before it. A delayed note without
-    // a direct one within 3 ticks of that moment lost its twin to a message that an overloaded server
-    // dropped, or to the clearing before the count, and is passed over.
+    // Each delayed note has its twin among the direct notes 4 ticks before it, except one whose twin came
+    // before the count began.
     int matched = 0;
     for (const TestClient::Arrival& d : delayed) {
-        const TestClient::Arrival* twin = nullptr;
-        double miss = 3 * tick;
-        for (const TestClient::Arrival& a : direct) {
-            const double off = std::abs(msBetween(a, d) - kDelayTicks * tick);
-            if (off <= miss) {
-                miss = off;
-                twin = &a;
-            }
-        }
-        if (!twin) continue;
+        if (direct.empty() || ticksBetween(direct.front(), d) < kDelayTicks) continue;
+        const bool twin = std::any_of(direct.begin(), direct.end(),
+                                      [&](const TestClient::Arrival& a) { return std::abs(ticksBetween(a, d) - kDelayTicks) <= 1; });
+        EXPECT_TRUE(twin) << "delayed note " << matched << " has no direct note 4 ticks before it";
         ++matched;
-        EXPECT_NEAR(msBetween(*twin, d), kDelayTicks * tick, tick / 2) << "delayed note " << matched;
     }
-    EXPECT_GE(matched, kPairsChecked - 2);
+    EXPECT_GE(matched, kPairsChecked - 1);
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
 }
 

@@ -37,16 +37,15 @@ struct FlipNotesEndToEndTest : JackFixture {
 };
 
 TEST_F(FlipNotesEndToEndTest, AFlipInFeedbackModePlaysANoteOnEverySecondClock) {
-    playStamped(writePatch());
+    playTicked(writePatch());
     if (HasFatalFailure()) return;
-    const double tick = 2500.0 / 200;  // ms at the patch's tempo
     EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
     stopClock();
     const std::vector<TestClient::Arrival> ons = client.noteOns();
     ASSERT_GE(ons.size(), static_cast<std::size_t>(kNotesChecked));
     for (int k = 1; k < kNotesChecked; ++k) {
         EXPECT_EQ(ons[k].bytes[1], 60);
-        EXPECT_NEAR(msBetween(ons[k - 1], ons[k]), kTicksPerNote * tick, tick / 2) << "note " << k;
+        EXPECT_NEAR(ticksBetween(ons[k - 1], ons[k]), kTicksPerNote, 1) << "note " << k;
     }
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
 }

@@ -16,23 +16,27 @@ constexpr int kNotesChecked = 8;
 
 struct FractalNotesEndToEndTest : JackFixture {};
 
-// Whether the notes are the figure's X values from its first point on, one point per note; a loaded
-// server may lose a note now and then, so one point may be skipped between two notes.
+// Whether the notes are the figure's X values from some point on, one point per note: the notes before
+// the test's port settled are not heard, and a loaded server may lose a note now and then, so one point
+// may be skipped between two notes.
 bool followsFigure(const std::vector<int>& notes, const std::vector<int>& figure) {
-    if (notes.empty() || notes[0] != figure[0]) return false;
-    std::size_t at = 0;
-    for (std::size_t k = 1; k < notes.size(); ++k) {
-        if (at + 1 < figure.size() && figure[at + 1] == notes[k])
-            at += 1;
-        else if (at + 2 < figure.size() && figure[at + 2] == notes[k])
-            at += 2;
-        else
-            return false;
+    for (std::size_t start = 0; start < figure.size(); ++start) {
+        std::size_t at = start;
+        bool follows = figure[at] == notes[0];
+        for (std::size_t k = 1; follows && k < notes.size(); ++k) {
+            if (at + 1 < figure.size() && figure[at + 1] == notes[k])
+                at += 1;
+            else if (at + 2 < figure.size() && figure[at + 2] == notes[k])
+                at += 2;
+            else
+                follows = false;
+        }
+        if (follows) return true;
     }
-    return true;
+    return false;
 }
 
-// The notes are the X coordinates of the figure from its start: the seed's row of the start-up table,
+// The notes are the X coordinates of the figure, point after point: the seed's row of the start-up table,
 // which another start with the same seed builds again, fixes them.
 TEST_F(FractalNotesEndToEndTest, AFractalPlaysTheXOfEachPointOfItsFigure) {
     QTemporaryDir dir;
@@ -50,7 +54,7 @@ TEST_F(FractalNotesEndToEndTest, AFractalPlaysTheXOfEachPointOfItsFigure) {
         std::lock_guard lock(engine.mutex);
         engine.ranFunTable.BuildRandomTables();
     }
-    playStamped(patch.save(dir, "fractal.vmp"));
+    playTicked(patch.save(dir, "fractal.vmp"));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
     stopClock();
@@ -66,9 +70,9 @@ TEST_F(FractalNotesEndToEndTest, AFractalPlaysTheXOfEachPointOfItsFigure) {
     MiraGenerator mira;
     mira.initialise(seed);
     std::vector<int> figure;
-    for (int i = 0; i < 2 * kNotesChecked; ++i) figure.push_back(mira.point(seed).x);
-    EXPECT_TRUE(followsFigure(notes, figure)) << ::testing::PrintToString(notes) << " against "
-                                              << ::testing::PrintToString(figure) << "\nJACK server log:\n"
+    for (int i = 0; i < 400; ++i) figure.push_back(mira.point(seed).x);
+    EXPECT_TRUE(followsFigure(notes, figure)) << "the notes played are no stretch of the figure: "
+                                              << ::testing::PrintToString(notes) << "\nJACK server log:\n"
                                               << serverLog();
 }
 

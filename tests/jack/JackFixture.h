@@ -22,7 +22,6 @@
 #include "engine/Engine.h"
 #include "files/PatchReader.h"
 #include "modules/Catalog.h"
-#include "platform/JackTimeline.h"
 #include "platform/SystemMidiBackend.h"
 #include "support/MidiTestHost.h"
 
@@ -34,7 +33,6 @@ using Clock = std::chrono::steady_clock;
 
 inline constexpr auto kServerStartLimit = 10s;
 inline constexpr auto kArrivalLimit = 5s;
-inline constexpr double kFramesPerMs = 48.0;  // the test server's rate
 
 
 // Waits, checking every few milliseconds, until done() holds; false when the limit passed first.
@@ -53,11 +51,11 @@ bool waitUntil(Done done, Clock::duration limit) {
 class TestClient {
 public:
     // A message, the time of the process cycle that took it in (at most one cycle after it arrived) and
-    // the frame it landed on in JACK's stream.
+    // the number of MIDI clock bytes that came before it: the program's tick, when it sends MIDI clock.
     struct Arrival {
         Bytes bytes;
         Clock::time_point at;
-        jack_nframes_t frame;
+        long tick;
     };
 
     bool open(const std::string& server) {
@@ -115,11 +113,11 @@ private:
         void* in = jack_port_get_buffer(self->in_, frames);
         const jack_nframes_t count = jack_midi_get_event_count(in);
         const Clock::time_point now = Clock::now();
-        const jack_nframes_t first = jack_last_frame_time(self->client_);
         for (jack_nframes_t i = 0; i < count; ++i) {
             jack_midi_event_t event;
-            if (jack_midi_event_get(&event, in, i) == 0)
-                self->received_.push_back({Bytes(event.buffer, event.buffer + event.size), now, first + event.time});
+            if (jack_midi_event_get(&event, in, i) != 0 || event.size == 0) continue;
+            self->received_.push_back({Bytes(event.buffer, event.buffer + event.size), now, self->clockBytes_});
+            if (event.buffer[0] == 0xF8) ++self->clockBytes_;
         }
         void* out = jack_port_get_buffer(self->out_, frames);
         jack_midi_clear_buffer(out);
@@ -136,12 +134,13 @@ private:
     std::vector<Arrival> received_;
     std::vector<Bytes> toSend_;
     std::atomic<long> cycles_{0};
+    long clockBytes_ = 0;
 };
 
-// Milliseconds from one arrival to a later one, by the frames they landed on.
-inline double msBetween(const TestClient::Arrival& from, const TestClient::Arrival& to) {
-    return static_cast<double>(framesAfter(from.frame, to.frame)) / kFramesPerMs;
-}
+// Ticks from one arrival to a later one, counted by the MIDI clock bytes between them: exact to one tick
+// (a tick's clock byte may go out before or after its notes) however late a loaded machine delivers
+// the stream, where times are not.
+inline long ticksBetween(const TestClient::Arrival& from, const TestClient::Arrival& to) { return to.tick - from.tick; }
 
 struct JackFixture : ::testing::Test {
     std::string server = "veltmark-test-" + std::to_string(::getpid());
@@ -176,14 +175,14 @@ struct JackFixture : ::testing::Test {
         engine.clock.StartTimers();
     }
 
-    // Plays a patch file with the program's own clock stamping each message with the time of its tick,
-    // 30 ms ahead as a user's latency setting does, so that the frames the notes land on show the patch's
-    // timing and not how late a loaded machine woke the threads. What came before is forgotten.
-    void playStamped(const std::string& file) {
+    // Plays a patch file with the program sending MIDI clock on the test's port, one byte a tick, so that
+    // the test tells the tick of every note by the clock bytes before it (ticksBetween). What came before is
+    // forgotten.
+    void playTicked(const std::string& file) {
         {
             std::lock_guard lock(engine.mutex);
             engine.setMidiHost(nullptr);
-            engine.timers.Latency = 30;
+            engine.midiOut.SyncMaster = true;
         }
         playFile(file);
         if (HasFatalFailure()) return;

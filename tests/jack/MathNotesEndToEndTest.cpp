@@ -44,22 +44,21 @@ struct MathNotesEndToEndTest : JackFixture {
 };
 
 TEST_F(MathNotesEndToEndTest, ACountLiftedByAnAddPlays60To63RoundAndRound) {
-    playStamped(writePatch());
+    playTicked(writePatch());
     if (HasFatalFailure()) return;
-    const double tick = 2500.0 / 200;  // ms at the patch's tempo
     EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
     stopClock();
     const std::vector<TestClient::Arrival> ons = client.noteOns();
     ASSERT_GE(ons.size(), static_cast<std::size_t>(kNotesChecked));
     // Each note is the count the clock's rise reached, plus 60. The first note comes with the clock's
-    // start, wherever the dividers stood; the later ones are matched to their rise by their time since the
+    // start, wherever the dividers stood; the later ones are matched to their rise by the ticks since the
     // second, so a message that an overloaded JACK server drops shifts nothing.
     for (int k = 0; k < kNotesChecked; ++k) {
         const int note = ons[k].bytes[1];
         EXPECT_GE(note, 60) << "note " << k;
         EXPECT_LE(note, 63) << "note " << k;
         if (k < 2) continue;
-        const long rises = std::lround(msBetween(ons[1], ons[k]) / (kTicksPerStep * tick));
+        const long rises = std::lround(static_cast<double>(ticksBetween(ons[1], ons[k])) / kTicksPerStep);
         EXPECT_GE(rises, k - 1) << "note " << k;
         EXPECT_EQ(note, 60 + (ons[1].bytes[1] - 60 + rises) % 4) << "note " << k;
     }

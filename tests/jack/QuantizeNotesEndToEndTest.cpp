@@ -48,7 +48,7 @@ struct QuantizeNotesEndToEndTest : JackFixture {
 };
 
 TEST_F(QuantizeNotesEndToEndTest, ASequenceThroughAMajorQuantizePlaysMajorScaleNotesOnly) {
-    playStamped(writePatch());
+    playTicked(writePatch());
     if (HasFatalFailure()) return;
     EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
     stopClock();

@@ -55,7 +55,7 @@ struct RandomNotesEndToEndTest : JackFixture {
     }
 
     std::vector<int> playedNotes(const std::string& file) {
-        playStamped(file);
+        playTicked(file);
         if (HasFatalFailure()) return {};
         EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
         stopClock();

@@ -43,7 +43,7 @@ struct SwitchNotesEndToEndTest : JackFixture {
 };
 
 TEST_F(SwitchNotesEndToEndTest, ACountingSwitchPlaysItsTwoNotesByTurns) {
-    playStamped(writePatch());
+    playTicked(writePatch());
     if (HasFatalFailure()) return;
     EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
     stopClock();

@@ -51,6 +51,7 @@
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/events/EventsCatalog.h"
 #include "modules/fractals/FractalsCatalog.h"
+#include "modules/knobs/KnobCatalog.h"
 
 namespace veltmark::test {
 namespace {
@@ -497,6 +498,35 @@ void saveFractals(const QDir& folder) {
     save(desktop, folder, QStringLiteral("fractals.png"));
 }
 
+// Every knob sequencer with turned knobs, in each of the three knob picture sets, playing a stage.
+void saveKnobs(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    Desktop desktop(engine);
+    desktop.resize(660, 1020);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int top = 8;
+    for (int set = 0; set < Xtras::KnobStyles; ++set) {
+        forEachSize<kKnobSizes>([&]<int N>(TypeId id) {
+            auto& type = dynamic_cast<KnobSeq<N>&>(*engine.type(id));
+            type.Create();
+            const int index = type.slotCount() - 1;
+            KnobInstance<N>& k = *type.at(index);
+            for (int i = 0; i < N; ++i) k.pressKnob(i, knobs::kLeftButton, knobs::kShiftKey | knobs::kCtrlKey, (i * 37 + 12 + set * 5) % 128);
+            k.releaseKnob();
+            for (int i = 0; i < set; ++i) k.nextKnobSet();
+            k.pressKnob(N / 2, knobs::kMiddleButton, 0, 0);
+            k.releaseKnob();
+            PanelBase* panel = makePanel(desktop, id, index);
+            panel->move(8, top);
+            panel->refresh();
+            top += panel->height() + 6;
+        });
+    }
+    save(desktop, folder, QStringLiteral("knobs.png"));
+}
+
 // One panel of every installed type, as a new patch shows them.
 void saveEveryType(const QDir& folder) {
     Engine engine;
@@ -581,6 +611,7 @@ int run(const QDir& folder) {
     saveSwitches(folder);
     saveEvents(folder);
     saveFractals(folder);
+    saveKnobs(folder);
     saveEveryType(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);
