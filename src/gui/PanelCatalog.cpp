@@ -3,6 +3,7 @@
 #include "gui/PanelBase.h"
 #include "modules/clocks/frmClockCatalog.h"
 #include "modules/events/frmEventsCatalog.h"
+#include "modules/fractals/frmFractalsCatalog.h"
 #include "modules/knobs/frmKnobCatalog.h"
 #include "modules/logic/frmLogicCatalog.h"
 #include "modules/math/frmMathCatalog.h"
@@ -43,6 +44,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeTablePanel,
         makeSliderPanel,
         makeValuesPanel,
+        makeFractalsPanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

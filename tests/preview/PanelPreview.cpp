@@ -50,6 +50,7 @@
 #include "modules/process/ProcessCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/events/EventsCatalog.h"
+#include "modules/fractals/FractalsCatalog.h"
 #include "modules/knobs/KnobCatalog.h"
 #include "modules/values/ValuesCatalog.h"
 #include "modules/values/frmBtnLabel.h"
@@ -470,6 +471,36 @@ void saveEvents(const QDir& folder) {
     save(desktop, folder, QStringLiteral("events.png"));
 }
 
+// The fractals group's panels, the Fractal with a figure drawn in free run, a batch per colour.
+void saveFractals(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    engine.ranFunTable.InitFunctionTables();
+    FractalsTypes::forEach([&]<class Type>(TypeId id) { engine.type(id)->Create(); });
+    auto& fractal = *dynamic_cast<Fractal&>(*engine.type(TypeId::Fractal)).at(0);
+    fractal.connectInput(FractalInstance::kSeed, static_cast<std::int16_t>(engine.modLists.findSorted("~  21")));
+    fractal.leftPressed();
+    for (int i = 0; i < 60; ++i) engine.modLists.ClockTick();
+    dynamic_cast<FracOut&>(*engine.type(TypeId::FracOut)).at(0)->setReadsX(true);
+    dynamic_cast<Chaos&>(*engine.type(TypeId::Chaos)).at(0)->choose(ChaosInstance::kHenon);
+    dynamic_cast<FunGen&>(*engine.type(TypeId::FunGen)).at(0)->choose(FunGenInstance::kTriangle);
+    dynamic_cast<NumGen&>(*engine.type(TypeId::NumGen)).at(0)->setTicked(true);
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(560, 300);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    FractalsTypes::forEach([&]<class Type>(TypeId id) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        panel->move(left, 8);
+        panel->refresh();
+        left += panel->width() + 8;
+    });
+    save(desktop, folder, QStringLiteral("fractals.png"));
+}
+
 // Every knob sequencer with turned knobs, in each of the three knob picture sets, playing a stage.
 void saveKnobs(const QDir& folder) {
     Engine engine;
@@ -631,6 +662,7 @@ int run(const QDir& folder) {
     saveProcess(folder);
     saveSwitches(folder);
     saveEvents(folder);
+    saveFractals(folder);
     saveKnobs(folder);
     saveValues(folder);
     saveEveryType(folder);
