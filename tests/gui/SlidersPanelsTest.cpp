@@ -16,13 +16,12 @@ namespace {
 // A real desktop that makes the panels when the engine says an instance came, every built type, and a
 // source Val-1 whose value a test sets, for the stage input.
 struct SlidersPanelsTest : ::testing::Test, test::ManualEngine {
-    test::LevelType& driver = test::install<test::LevelType>(engine, TypeId::Value);
+    test::LevelType& driver = test::installOverBuilt<test::LevelType>(engine, TypeId::Value);
     ModLists& lists = engine.modLists;
     Desktop desktop{engine};
     EngineBridge bridge{desktop};
 
     SlidersPanelsTest() {
-        installModuleTypes(engine);
         engine.setObserver(&bridge);
         engine.timers.SnapshotCount = 1;
         desktop.resize(900, 400);
