@@ -2,6 +2,8 @@
 // Key Out clocked by the same Clock plays what the switch passes, so the two notes play by turns. The patch
 // is written by the program, loaded into an engine on the real clock thread, and played through JACK to the
 // test's client.
+#include <cmath>
+
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
 #include "modules/switch/Switch.h"
@@ -12,6 +14,7 @@ namespace {
 using namespace test;
 
 constexpr int kNotesChecked = 6;
+constexpr int kTicksPerRise = 6;  // duration code 6
 
 struct SwitchNotesEndToEndTest : JackFixture {
     QTemporaryDir dir;
@@ -38,10 +41,14 @@ TEST_F(SwitchNotesEndToEndTest, ACountingSwitchPlaysItsTwoNotesByTurns) {
     stopClock();
     const std::vector<TestClient::Arrival> ons = client.noteOns();
     ASSERT_GE(ons.size(), static_cast<std::size_t>(kNotesChecked));
+    // Each rise of the clock counts once and plays the other note, so two notes an odd number of rises
+    // apart differ and an even number (a note an overloaded server dropped between them) agree.
     for (int k = 0; k < kNotesChecked; ++k) {
         const int note = ons[k].bytes[1];
         EXPECT_TRUE(note == 60 || note == 72) << "note " << k << ": " << note;
-        if (k > 0) EXPECT_NE(note, ons[k - 1].bytes[1]) << "note " << k;
+        if (k == 0) continue;
+        const long rises = std::lround(static_cast<double>(ticksBetween(ons[k - 1], ons[k])) / kTicksPerRise);
+        EXPECT_EQ(note != ons[k - 1].bytes[1], rises % 2 == 1) << "note " << k << ", " << rises << " rises after";
     }
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
 }
