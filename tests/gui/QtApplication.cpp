@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <memory>
 
+#include "gui/GuiTestSupport.h"
+
 namespace {
 
 class QtApplication : public ::testing::Environment {
@@ -22,6 +24,22 @@ private:
     std::unique_ptr<QApplication> app_;
 };
 
+// Ends the modal watchers a test left waiting, so that none outlives the test that set it.
+class ModalWatcherCleanup : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        for (QObject* watcher : veltmark::test::modalWatchers().children()) delete watcher;
+    }
+};
+
 [[maybe_unused]] ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new QtApplication);
+[[maybe_unused]] const bool cleanupListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ModalWatcherCleanup);
+    return true;
+}();
 
 }  // namespace
+
+QObject& veltmark::test::modalWatchers() {
+    static QObject watchers;
+    return watchers;
+}
