@@ -3,6 +3,7 @@
 #include "gui/PanelBase.h"
 #include "modules/clocks/frmClockCatalog.h"
 #include "modules/events/frmEventsCatalog.h"
+#include "modules/files/frmFilesCatalog.h"
 #include "modules/logic/frmLogicCatalog.h"
 #include "modules/math/frmMathCatalog.h"
 #include "modules/midi/frmMidiCatalog.h"
@@ -35,6 +36,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeRunPanel,
         makePagePanel,
         makeRandomPanel,
+        makeFilesPanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

@@ -3,6 +3,7 @@
 // checks over every type walk them with each type's class in hand.
 #include "modules/clocks/ClockCatalog.h"
 #include "modules/events/EventsCatalog.h"
+#include "modules/files/FilesCatalog.h"
 #include "modules/logic/LogicCatalog.h"
 #include "modules/math/MathCatalog.h"
 #include "modules/midi/MidiCatalog.h"
@@ -39,7 +40,8 @@ using ModuleGroups = GroupList<
     SwitchTypes,
     RunTypes,
     PageTypes,
-    RandomTypes>;
+    RandomTypes,
+    FilesTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>
