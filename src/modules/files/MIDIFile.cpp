@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/SystemSources.h"
 
 namespace veltmark {
 
@@ -19,16 +18,12 @@ bool MIDIFileInstance::loadTranslation(const std::string& path) {
 }
 
 void MIDIFileInstance::Form_Load() {
-    const ModLists& lists = engine_.modLists;
-    In[kTempo] = InputLink{Source::Mid, lists.SortedCodes[Source::Mid]};
-    In[kReset] = InputLink{Source::Off, lists.SortedCodes[Source::Off]};
-    In[kSpare] = InputLink{Source::Off, lists.SortedCodes[Source::Off]};
     rate_ = 1.0f;
     n_ = rec().settle();
 }
 
 void MIDIFileInstance::UpdateModule() {
-    const std::uint8_t resetIn = read(In[kReset]);
+    const std::uint8_t resetIn = input(kReset);
     const std::uint8_t r = (resetIn | (engine_.timers.ResetPending ? 0xFF : 0)) & 127;
     const int i = mID;
     sync_.SyncReset[i] = r;
@@ -38,7 +33,7 @@ void MIDIFileInstance::UpdateModule() {
     if (r == kResetValue) {
         time_ = 0.0f;
         next_ = 0;
-        current_ = values[0];
+        current_ = values[0] & 127;
         if (TempoOn) {
             if (resetIn == kResetValue && tempoArmed_) {
                 tempoArmed_ = false;
@@ -49,7 +44,7 @@ void MIDIFileInstance::UpdateModule() {
         }
     } else if (r == 0) {
         if (time_ >= times[static_cast<std::size_t>(next_)]) {
-            current_ = values[static_cast<std::size_t>(next_)];
+            current_ = values[static_cast<std::size_t>(next_)] & 127;
             ++next_;
             if (next_ <= n_) {
                 sync_.SyncWrapped[i] = 0;
@@ -63,7 +58,7 @@ void MIDIFileInstance::UpdateModule() {
                 sync_.SyncWrapped[i] = 0;
             }
         }
-        const std::uint8_t tempo = read(In[kTempo]);
+        const std::uint8_t tempo = input(kTempo);
         if (tempo != tempoSeen_) {
             tempoSeen_ = tempo;
             rate_ = static_cast<float>(std::pow(2.0, (tempo - 64) / 32.0));
@@ -74,24 +69,21 @@ void MIDIFileInstance::UpdateModule() {
     sync_.SyncPosition[i] = t;
     const float end = times[static_cast<std::size_t>(n_)];
     if (end != 0.0f) Slider = static_cast<int>(std::nearbyint(t / end * 100.0f));
-    if (current_ != Out) {
-        Out = current_;
-        writeOutput(current_);
-    }
+    sendOnChange(current_);
 }
 
 void MIDIFileInstance::PatchChange() {
-    MIDIFileRecord& r = rec();
+    recallInputs();
+    const MIDIFileRecord& r = rec();
     const int s = snapshot();
-    for (int k = 0; k < 3; ++k) recallInput(In[k], r.In.pos(k, s));
     LoopOn = r.LoopOn[s] != 0;
     TempoOn = r.TempoOn[s] != 0;
 }
 
 void MIDIFileInstance::PatchStore() {
+    storeInputs();
     MIDIFileRecord& r = rec();
     const int s = snapshot();
-    for (int k = 0; k < 3; ++k) storeInput(In[k], r.In.name(k, s), r.In.pos(k, s));
     r.LoopOn[s] = LoopOn ? 1 : 0;
     r.TempoOn[s] = TempoOn ? 1 : 0;
 }

@@ -1,20 +1,21 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <span>
 #include <string>
 
-#include "engine/Inputs.h"
-#include "engine/ModuleType.h"
+#include "engine/SystemSources.h"
+#include "modules/InputFrame.h"
 #include "modules/files/MidiFileSync.h"
 #include "modules/files/TranslationFields.h"
 
 namespace veltmark {
 
-// The translation, then per snapshot the three input slots (Tempo, Reset and a spare kept for the file),
-// the two check boxes and a spare byte.
+// The translation, then per snapshot the input slots (Tempo, Reset and a spare that files keep but nothing
+// connects), the two check boxes and a spare byte.
 struct MIDIFileRecord : ModuleRecordHead, TranslationFields {
-    InputTable<3> In;
+    InputTable<2> In;
+    std::array<std::string, kSnapshots> SpareName;
+    std::array<std::int16_t, kSnapshots> SparePos{};
     std::array<std::uint8_t, kSnapshots> LoopOn{};
     std::array<std::uint8_t, kSnapshots> TempoOn{};
     std::array<std::uint8_t, kSnapshots> SpareBytes{};
@@ -23,8 +24,16 @@ struct MIDIFileRecord : ModuleRecordHead, TranslationFields {
     void visit(IO& io) {
         visitHead(io);
         visitTranslation(io);
-        io.strings(In.Name);
-        io.i16s(In.Pos);
+        for (int s = 0; s < kSnapshots; ++s) {
+            io.str(In.name(0, s));
+            io.str(In.name(1, s));
+            io.str(SpareName[s]);
+        }
+        for (int s = 0; s < kSnapshots; ++s) {
+            io.i16(In.pos(0, s));
+            io.i16(In.pos(1, s));
+            io.i16(SparePos[s]);
+        }
         io.u8s(LoopOn);
         io.u8s(TempoOn);
         io.u8s(SpareBytes);
@@ -34,20 +43,20 @@ struct MIDIFileRecord : ModuleRecordHead, TranslationFields {
 // MIDI File: plays its translation as values in clock ticks scaled by the Tempo input, at most one entry
 // per update, looping or holding at the end; Reset 127 (or a global reset) starts again, other non-zero
 // values hold. It publishes its position for the slaves.
-class MIDIFileInstance final : public Instance<MIDIFileRecord> {
+class MIDIFileInstance final : public InputFrame<MIDIFileRecord> {
 public:
     MIDIFileInstance(Engine& engine, const TypeInfo& info, std::vector<MIDIFileRecord>& recs, std::int16_t index)
-        : Instance(engine, info, recs, index), sync_(engine.state<MidiFileSync>()) {}
+        : InputFrame(engine, info, recs, index), sync_(engine.state<MidiFileSync>()) {}
 
     using FamilyState = MidiFileSync;
-    enum Input { kTempo, kReset, kSpare };
-    static constexpr int kShownInputs = 2;  // the spare slot is stored but never connected
+    enum Input { kTempo, kReset };
+    static constexpr InputDecl kInputs[] = {
+        {kTempo, "Tmp", " Tempo", "Tempo: 64 = No change", 0, Source::Mid},
+        {kReset, "Rst", " Reset", "127 = Reset; other nz=Hold", 1}};
 
-    std::array<InputLink, 3> In;
     bool LoopOn = false;
     bool TempoOn = false;
-    std::uint8_t Out = 0;      // the output as last written and shown
-    int Slider = 0;            // position in percent as last shown
+    int Slider = 0;  // position in percent as last shown
 
     std::int32_t lastIndex() const { return n_; }
     float playTime() const { return time_; }
@@ -59,7 +68,6 @@ public:
     void UpdateModule() override;
     void PatchChange() override;
     void PatchStore() override;
-    std::span<InputLink> inputLinks() override { return std::span(In).first(kShownInputs); }
 
 private:
     MidiFileSync& sync_;

@@ -25,12 +25,12 @@ void MIDIFileSlaveInstance::UpdateModule() {
     const std::uint8_t r = sync_.SyncReset[Master];
     if (r == 127) {
         next_ = 0;
-        current_ = rec().EntryValues[0];
+        current_ = rec().EntryValues[0] & 127;
     } else if (r == 0) {
         if (sync_.SyncWrapped[Master] == 1) {
             next_ = 0;
         } else if (t >= rec().EntryTimes[static_cast<std::size_t>(next_)]) {
-            current_ = rec().EntryValues[static_cast<std::size_t>(next_)];
+            current_ = rec().EntryValues[static_cast<std::size_t>(next_)] & 127;
             next_ = std::min(next_ + 1, n_);
         }
     }

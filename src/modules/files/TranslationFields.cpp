@@ -1,5 +1,6 @@
 #include "modules/files/TranslationFields.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/TextEdits.h"
@@ -7,12 +8,11 @@
 namespace veltmark {
 
 std::int32_t TranslationFields::settle() {
-    if (!hasTranslation() || EntryValues.empty() || EntryValues.size() != EntryTimes.size()) {
+    if (EntryValues.empty() || EntryTimes.empty()) {
         EntryValues.assign(1, 0);
         EntryTimes.assign(1, 0.0f);
     }
-    for (std::uint8_t& v : EntryValues) v &= 127;
-    return static_cast<std::int32_t>(EntryValues.size()) - 1;
+    return static_cast<std::int32_t>(std::min(EntryValues.size(), EntryTimes.size())) - 1;
 }
 
 bool TranslationFields::load(Engine& engine, const std::string& path) {

@@ -33,8 +33,8 @@ struct TranslationFields {
 
     // A loaded translation shows its tag; blanks from a blank record count as none.
     bool hasTranslation() const { return KindTag.find_first_not_of(' ') != std::string::npos; }
-    // The last entry's index. A record without a translation, or one whose arrays a file left apart,
-    // plays one entry of value 0 at time 0.
+    // The last entry's index the player may use. A record without entries gets one of value 0 at time 0;
+    // arrays a file left of different lengths play as far as both go.
     std::int32_t settle();
     // Takes the translation at path, with the file's name as its title; false, after telling the user
     // "Can't load: " + path, leaving the old one, when it cannot be read whole.

@@ -15,10 +15,10 @@ frmMIDIFile::frmMIDIFile(Desktop& desktop, TypeId type, int index)
       out_(new ValueBox(this, ValueBox::Mode::Display)) {
     using PanelStyle::twips;
     setPanelSize(1950, 1230);
-    addLabel(QStringLiteral("Tmp"), twips(30, 300, 330, 165));
-    addInput(QStringLiteral(" Tempo"), QStringLiteral("Tempo: 64 = No change"), twips(390, 255, 900, 270));
-    addLabel(QStringLiteral("Rst"), twips(30, 570, 330, 165));
-    addInput(QStringLiteral(" Reset"), QStringLiteral("127 = Reset; other nz=Hold"), twips(390, 525, 900, 270));
+    for (const InputDecl& in : MIDIFileInstance::kInputs) {
+        addLabel(QString::fromLatin1(in.caption), twips(30, 300 + in.row * 270, 330, 165));
+        addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip), twips(390, 255 + in.row * 270, 900, 270));
+    }
     btnGet_->setGeometry(twips(1350, 255, 570, 270));
     btnGet_->setToolTip(QStringLiteral("Get the .mfx file"));
     btnGet_->setFocusPolicy(Qt::NoFocus);
