@@ -62,6 +62,9 @@ public:
     virtual void tempoChanged(int /*tempo*/) {}
     // Work for the window thread after the tick (see AfterTick). Without a window side it never runs.
     virtual void afterTick(AfterTick) {}
+    // A Chain module asks for the next module file, or for the end of the program with an empty name;
+    // the window side acts a moment later, never inside the tick.
+    virtual void chainRequested(std::string_view /*file*/) {}
 };
 
 }  // namespace veltmark

@@ -98,4 +98,11 @@ void EngineBridge::afterTick(AfterTick request) {
     });
 }
 
+// Older patches name their chain files with "\" between folders.
+void EngineBridge::chainRequested(std::string_view file) {
+    QString path = QString::fromUtf8(file.data(), static_cast<qsizetype>(file.size()));
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    later([this, path] { emit chainRequestedLater(path); });
+}
+
 }  // namespace veltmark

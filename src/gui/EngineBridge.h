@@ -32,6 +32,7 @@ public:
     void showMidiOptions() override;
     void tempoChanged(int tempo) override;
     void afterTick(AfterTick request) override;
+    void chainRequested(std::string_view file) override;
 
 signals:
     void sourceListChangedLater();
@@ -45,6 +46,7 @@ signals:
     void midiDeviceErrorLater(const QString& title, const QString& description);
     void showMidiOptionsLater();
     void tempoChangedLater(int tempo);
+    void chainRequestedLater(const QString& file);
 
 private:
     template <class F>

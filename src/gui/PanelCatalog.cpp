@@ -3,6 +3,7 @@
 #include "gui/PanelBase.h"
 #include "modules/clocks/frmClockCatalog.h"
 #include "modules/events/frmEventsCatalog.h"
+#include "modules/files/frmFilesCatalog.h"
 #include "modules/fractals/frmFractalsCatalog.h"
 #include "modules/knobs/frmKnobCatalog.h"
 #include "modules/logic/frmLogicCatalog.h"
@@ -45,6 +46,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeSliderPanel,
         makeValuesPanel,
         makeFractalsPanel,
+        makeFilesPanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

@@ -3,6 +3,7 @@
 // checks over every type walk them with each type's class in hand.
 #include "modules/clocks/ClockCatalog.h"
 #include "modules/events/EventsCatalog.h"
+#include "modules/files/FilesCatalog.h"
 #include "modules/fractals/FractalsCatalog.h"
 #include "modules/knobs/KnobCatalog.h"
 #include "modules/logic/LogicCatalog.h"
@@ -49,7 +50,8 @@ using ModuleGroups = GroupList<
     KnobTypes,
     SliderTypes,
     ValueTypes,
-    FractalsTypes>;
+    FractalsTypes,
+    FilesTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>

@@ -123,7 +123,8 @@ private:
     template <codec::Number T>
     void numbers(std::span<T> a) {
         const std::uint8_t* p = take(a.size() * sizeof(T));
-        if (!p) return;
+        // An empty growable array has no storage to copy into.
+        if (!p || a.empty()) return;
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(a.data(), p, a.size() * sizeof(T));
         } else {

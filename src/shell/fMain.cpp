@@ -89,6 +89,7 @@ fMain::fMain(Engine& engine, QSettings& settings, QWidget* parent)
     connect(bridge_, &EngineBridge::midiDeviceErrorLater, options_, &ops::midiDeviceError);
     connect(bridge_, &EngineBridge::showMidiOptionsLater, options_, &ops::showMidiOptions);
     connect(bridge_, &EngineBridge::tempoChangedLater, this, [this](int) { showTempo(); });
+    connect(bridge_, &EngineBridge::chainRequestedLater, this, &fMain::requestChain);
     connect(options_, &ops::pageChangeLocked, this, &fMain::setPageChangeLocked);
     connect(options_, &ops::tempoLimitChanged, this, [this](int, int) { showTempo(); });
     connect(options_, &ops::syncModeChanged, this, [this](int mode) {
