@@ -10,6 +10,7 @@ packages=(
   midicsv                                  # an independent reader that checks our recorded MIDI files
   xdg-utils                                # xdg-mime: the program the desktop opens MIDI files with
   libgtest-dev libgmock-dev libbenchmark-dev
+  libmuparser-dev                          # only the expression benchmark's comparison program links it
   xvfb xauth imagemagick fonts-dejavu-core
   x11-utils                                # xwininfo: the scripts wait for the main window to show
   clang libclang-rt-14-dev                 # the fuzz targets (libFuzzer)
