@@ -7,6 +7,8 @@
 #include "modules/Catalog.h"
 #include "modules/midi/MIDICtrl.h"
 #include "modules/midi/SysEx.h"
+#include "modules/values/Button.h"
+#include "modules/values/Value.h"
 
 namespace veltmark {
 namespace {
@@ -57,6 +59,50 @@ TEST_F(ControlOutputsEndToEndTest, ControlChangesAndATableSysExArriveByteForByte
         engine.modLists.ClockTick();
     }
     const std::vector<Bytes> expected = {{0xB4, 7, 100}, {0xB4, 7, 20}, {0xF0, 0x7E, 0x7F, 0x09, 0x01, 0xF7}};
+    EXPECT_TRUE(waitUntil([&] { return client.received().size() >= expected.size(); }, kArrivalLimit));
+    ASSERT_TRUE(client.settle());
+    EXPECT_EQ(client.received(), expected);
+    EXPECT_TRUE(observer.errors.empty());
+    if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
+}
+
+// The sources a user plays live: a click on a Button and a Value's knob turned to 100 each reach a Ctrl Change
+// Out, on channels 1 and 2.
+TEST_F(ControlOutputsEndToEndTest, AButtonClickAndAValueKnobArriveAsControllers) {
+    {
+        std::lock_guard lock(engine.mutex);
+        installModuleTypes(engine);
+        settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
+        engine.midiOut.ListMidiOutDevices(&settings);
+        ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
+    }
+    ASSERT_TRUE(outputCarries());
+
+    {
+        std::lock_guard lock(engine.mutex);
+        auto& buttons = dynamic_cast<Button&>(*engine.type(TypeId::Button));
+        buttons.Create();
+        auto& values = dynamic_cast<Value&>(*engine.type(TypeId::Value));
+        values.Create();
+        auto& ctrls = dynamic_cast<MIDICtrl&>(*engine.type(TypeId::MIDICtrl));
+        const char* sources[] = {"Button-1", "Val-1"};
+        for (int k = 0; k < 2; ++k) {
+            ctrls.Create();
+            MIDICtrlInstance& ctrl = *ctrls.at(k);
+            ctrl.out.setSlot(k);
+            ctrl.setNumber(7);
+            const int source = engine.modLists.findSorted(sources[k]);
+            ASSERT_GE(source, 0) << sources[k];
+            ctrl.connectInput(0, static_cast<std::int16_t>(source));
+        }
+        engine.timers.ResetPending = false;
+        engine.modLists.ClockTick();  // both sources at 0: nothing to send
+
+        buttons.at(0)->click();
+        values.at(0)->SetKnob(100);
+        engine.modLists.ClockTick();
+    }
+    const std::vector<Bytes> expected = {{0xB0, 7, 127}, {0xB1, 7, 100}};
     EXPECT_TRUE(waitUntil([&] { return client.received().size() >= expected.size(); }, kArrivalLimit));
     ASSERT_TRUE(client.settle());
     EXPECT_EQ(client.received(), expected);

@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "files/AuxFiles.h"
 #include "files/PatchReader.h"
 #include "modules/Catalog.h"
 #include "platform/SystemMidiBackend.h"
@@ -168,6 +169,7 @@ struct JackFixture : ::testing::Test {
         std::lock_guard lock(engine.mutex);
         installModuleTypes(engine);
         engine.utilities.PatchFileName = file;
+        LoadPatchSideFiles(engine, file);  // as the program opens a patch: the tables beside it first
         ASSERT_EQ(LoadPatch(engine), LoadOutcome::Loaded) << (observer.messages.empty() ? "" : observer.messages[0]);
         settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
         engine.midiOut.ListMidiOutDevices(&settings);
