@@ -149,20 +149,32 @@ TEST_F(ImagePanelsTest, TheDialogLoadsAndSavesPicturesAndSaysWhatItCannotRead) {
     ASSERT_TRUE(answer->answered);
     EXPECT_EQ(box.Pixels, before.Pixels) << "a cancelled dialog changes nothing";
 
-    QFile broken(gif);
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("GIF89a, but nothing after it");
-    broken.close();
-    answer = choose(gif);
-    QString message;
-    ModalAnswer<QMessageBox> told([&](QMessageBox& box) {
-        message = box.text();
-        box.accept();
-    });
-    dialog.load();
-    ASSERT_TRUE(told.answered);
-    EXPECT_EQ(message, "Unable to Load: " + gif);
-    EXPECT_EQ(box.Pixels, before.Pixels);
+    // A file that is no picture, and a bitmap whose header claims 30000 x 30000 pixels without any.
+    const QString huge = dir.filePath(QStringLiteral("huge.bmp"));
+    const struct {
+        QString path;
+        QByteArray bytes;
+    } bad[] = {
+        {gif, QByteArray("GIF89a, but nothing after it")},
+        {huge, QByteArray::fromHex("424d36000000000000003600000028000000307500003075000001001800000000000000000000000000"
+                                   "000000000000000000000000")},
+    };
+    for (const auto& b : bad) {
+        QFile file(b.path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(b.bytes);
+        file.close();
+        answer = choose(b.path);
+        QString message;
+        ModalAnswer<QMessageBox> told([&](QMessageBox& box) {
+            message = box.text();
+            box.accept();
+        });
+        dialog.load();
+        ASSERT_TRUE(told.answered) << b.path.toStdString();
+        EXPECT_EQ(message, "Unable to Load: " + b.path);
+        EXPECT_EQ(box.Pixels, before.Pixels);
+    }
 
     answer = choose(dir.filePath(QStringLiteral("wide.jpg")));
     dialog.load();
