@@ -31,7 +31,7 @@ std::uint8_t ImagexInstance::colourCode(std::int32_t c) {
 const Raster128& ImagexInstance::designPicture() {
     static const Raster128 picture = [] {
         FractalDrawing d;
-        d.Plane = {-0.80, -0.70, 0.05, 0.15};
+        d.Plane = {-1.80, -1.74, -0.03, 0.03};  // a small copy of the set on its axis
         d.ColourOrder = 3;
         d.drawMandelbrot(0, 0, kSide, kSide);
         return d.Box;
@@ -93,17 +93,10 @@ void ImagexInstance::cycleColours() {
     for (int i = 0; i < kPixels; ++i) {
         const std::int32_t c = Rgb15To24(ImageBuffer[i]);
         const Rgb p(c);
-        std::int32_t to = c;
-        switch (ColourMode) {
-        case 1: to = rgb(p.r, p.b, p.g); break;
-        case 2: to = rgb(p.g, p.r, p.b); break;
-        case 3: to = rgb(p.g, p.b, p.r); break;
-        case 4: to = rgb(p.b, p.g, p.r); break;
-        case 5: to = rgb(p.b, p.r, p.g); break;
-        case 6: to = Colorx::ShiftHls(c); break;
-        case 7: to = rgb(255 - p.r, 255 - p.g, 255 - p.b); break;
-        default: break;
-        }
+        // Modes 0 to 5 take the channels in the orders of the drawing dialog's colour cycle.
+        const std::int32_t to = ColourMode == 6   ? Colorx::ShiftHls(c)
+                                : ColourMode == 7 ? rgb(255 - p.r, 255 - p.g, 255 - p.b)
+                                                  : FractalDrawing::ordered(ColourMode, p.r, p.g, p.b);
         Shown.Pixels[i] = to;
         rec().Pixels[i] = RgbTo15(to);
     }
