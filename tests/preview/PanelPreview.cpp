@@ -51,6 +51,7 @@
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/events/EventsCatalog.h"
 #include "modules/fractals/FractalsCatalog.h"
+#include "modules/fractals/fFrac.h"
 #include "modules/knobs/KnobCatalog.h"
 #include "modules/values/ValuesCatalog.h"
 #include "modules/values/frmBtnLabel.h"
@@ -489,7 +490,7 @@ void saveFractals(const QDir& folder) {
     engine.modLists.ClockTick();
 
     Desktop desktop(engine);
-    desktop.resize(560, 300);
+    desktop.resize(800, 300);
     desktop.setPalette(desktopPalette(desktop.palette()));
     int left = 8;
     FractalsTypes::forEach([&]<class Type>(TypeId id) {
@@ -499,6 +500,12 @@ void saveFractals(const QDir& folder) {
         left += panel->width() + 8;
     });
     save(desktop, folder, QStringLiteral("fractals.png"));
+
+    // The drawing dialog on a fresh Mandelbrot set.
+    fFrac& dialog = fFrac::of(desktop);
+    dialog.newFractal();
+    save(dialog, folder, QStringLiteral("fractal-dialog.png"));
+    dialog.hide();
 }
 
 // Every knob sequencer with turned knobs, in each of the three knob picture sets, playing a stage.

@@ -4,6 +4,8 @@
 #include "modules/fractals/FracOut.h"
 #include "modules/fractals/Fractal.h"
 #include "modules/fractals/FunGen.h"
+#include "modules/fractals/ImgOut.h"
+#include "modules/fractals/Imagex.h"
 #include "modules/fractals/NumGen.h"
 
 namespace veltmark {
@@ -14,6 +16,8 @@ using FractalsTypes = TypeList<
     Installed<TypeId::FracOut, FracOut>,
     Installed<TypeId::FunGen, FunGen>,
     Installed<TypeId::NumGen, NumGen>,
-    Installed<TypeId::Chaos, Chaos>>;
+    Installed<TypeId::Chaos, Chaos>,
+    Installed<TypeId::Imagex, Imagex>,
+    Installed<TypeId::ImgOut, ImgOut>>;
 
 }  // namespace veltmark
