@@ -19,6 +19,7 @@
 #include "modules/switch/frmSwitchCatalog.h"
 #include "modules/tables/frmTableCatalog.h"
 #include "modules/values/frmValuesCatalog.h"
+#include "userfunc/modules/frmUserFuncCatalog.h"
 
 namespace veltmark {
 
@@ -47,6 +48,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeValuesPanel,
         makeFractalsPanel,
         makeFilesPanel,
+        makeUserFuncPanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

@@ -19,6 +19,7 @@
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/tables/TableCatalog.h"
 #include "modules/values/ValuesCatalog.h"
+#include "userfunc/modules/UserFuncCatalog.h"
 
 namespace veltmark {
 
@@ -51,7 +52,8 @@ using ModuleGroups = GroupList<
     SliderTypes,
     ValueTypes,
     FractalsTypes,
-    FilesTypes>;
+    FilesTypes,
+    UserFuncTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>

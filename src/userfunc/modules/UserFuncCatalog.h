@@ -1,0 +1,13 @@
+#pragma once
+#include "modules/TypeList.h"
+#include "userfunc/modules/UCV.h"
+#include "userfunc/modules/UFV.h"
+
+namespace veltmark {
+
+// The user-function module types, one line per type.
+using UserFuncTypes = TypeList<
+    Installed<TypeId::UCalc4, userfunc::UFV>,
+    Installed<TypeId::UCalc3, userfunc::UCV>>;
+
+}  // namespace veltmark

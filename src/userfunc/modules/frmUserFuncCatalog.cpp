@@ -1,0 +1,17 @@
+#include "userfunc/modules/frmUserFuncCatalog.h"
+
+#include "userfunc/modules/UCV.h"
+#include "userfunc/modules/UFV.h"
+#include "userfunc/modules/frmUFPanel.h"
+
+namespace veltmark {
+
+PanelBase* makeUserFuncPanel(Desktop& desktop, TypeId type, int index) {
+    switch (type) {
+    case TypeId::UCalc4: return new userfunc::frmUFPanel<userfunc::UFVInstance>(desktop, type, index);
+    case TypeId::UCalc3: return new userfunc::frmUFPanel<userfunc::UCVInstance>(desktop, type, index);
+    default: return nullptr;
+    }
+}
+
+}  // namespace veltmark
