@@ -107,8 +107,13 @@ bool UserFunctionStore::SaveUserFunctionFile(const std::filesystem::path& path) 
 
 bool UserFunctionStore::SaveDefault() {
     const std::filesystem::path target = userFile("default.ufn");
+    if (engine_.folders.user.empty()) {
+        // Without a folder of its own the program has nowhere to keep a default.
+        ShowUFError("Error writing to  " + target.string());
+        return false;
+    }
     std::error_code ec;
-    if (!engine_.folders.user.empty()) std::filesystem::create_directories(engine_.folders.user, ec);
+    std::filesystem::create_directories(engine_.folders.user, ec);
     const std::filesystem::path old = engine_.folders.findDefault("default.ufn");
     if (!old.empty() && std::filesystem::is_regular_file(old, ec)) {
         std::filesystem::copy_file(old, userFile("backup.ufn"), std::filesystem::copy_options::overwrite_existing, ec);
