@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -19,6 +20,8 @@
 #include <mutex>
 
 #include "GuiTest.h"
+#include "files/PatchWriter.h"
+#include "shell/fMain.h"
 #include "support/ManualEngine.h"
 #include "userfunc/editor/UserFunctionStore.h"
 #include "userfunc/editor/fUCalc.h"
@@ -303,6 +306,77 @@ TEST_F(UCalcEditorTest, ReferenceItemsPlaceTheirPrototype) {
     pen->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("13"));
     EXPECT_EQ(window->tFunction->toPlainText(), QStringLiteral("wxAbs(N)In1yz"));
+}
+
+TEST_F(UCalcEditorTest, RebuildErrorsShowOnTheErrorLine) {
+    start();
+    {
+        std::lock_guard lock(engine.mutex);
+        store().lists.slotTexts[10] = "10. bad = 1 +* (";
+    }
+    window->mnuReset();
+    EXPECT_TRUE(window->mnuErrorMsg->isVisible());
+    EXPECT_TRUE(window->mnuErrorMsg->text().startsWith(QStringLiteral("    Error:  Expressions: (10)")))
+        << window->mnuErrorMsg->text().toStdString();
+}
+
+// The editor as the main window keeps it: hidden at start, "&UF-Prog" shows and hides it, the main
+// window's file dialogs hide it, and a patch's own functions come with the patch.
+TEST_F(UCalcEditorTest, TheMainWindowShowsItAndPatchesBringTheirFunctions) {
+    write(engine.folders.program / "default.ufn", fileOf({"0", "0", "0", "0", "0. d = 1"}));
+    const std::filesystem::path patch = path("song.vmp");
+    {
+        std::lock_guard lock(engine.mutex);
+        engine.utilities.PatchFileName = patch.string();
+        ASSERT_TRUE(SavePatch(engine));
+        engine.utilities.PatchFileName.clear();
+    }
+    write(path("song.ufn"), fileOf({"0", "0", "0", "0", "0. own = 2"}));
+    fMain main(engine, settings);
+    main.MDIForm_Load({});
+    fUCalc* editor = main.ucalc();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(editor->lstModFuncs->item(0)->text(), QStringLiteral("0. d = 1"));
+
+    QAction* ufProg = nullptr;
+    for (QAction* action : main.menuBar()->actions())
+        if (action->text() == QStringLiteral("&UF-Prog")) ufProg = action;
+    ASSERT_TRUE(ufProg && ufProg->isEnabled());
+    ufProg->trigger();
+    EXPECT_TRUE(editor->isVisible());
+    bool hiddenForDialog = false;
+    {
+        ModalAnswer<QFileDialog> cancel([&](QFileDialog& d) {
+            hiddenForDialog = !editor->isVisible();
+            d.reject();
+        });
+        main.mnuFileOpen_Click();
+    }
+    EXPECT_TRUE(hiddenForDialog);
+
+    // "Stop UF Modules" still holds after a patch was opened.
+    editor->mnuStopUF->trigger();
+    main.OpenFile(QString::fromStdString(patch.string()));
+    QApplication::processEvents();
+    EXPECT_FALSE(library().UFRunning);
+    EXPECT_EQ(editor->lstModFuncs->item(0)->text(), QStringLiteral("0. own = 2"));
+    EXPECT_EQ(editor->saveName(), QString::fromStdString(path("song.ufn").string()));
+    EXPECT_EQ(runSlot(0), 2.0);
+
+    // Unsaved edits are offered for saving before the next patch brings the default back.
+    editor->lstModFuncs->setCurrentRow(4);
+    editor->tFunName->setText(QStringLiteral("four"));
+    editor->tFunction->setPlainText(QStringLiteral("4"));
+    editor->bFuncPaste();
+    {
+        ModalAnswer<QMessageBox> no([](QMessageBox& box) { box.button(QMessageBox::No)->click(); });
+        main.mnuFileNew_Click();
+        EXPECT_TRUE(no.answered);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(runSlot(0), 1.0);
+    EXPECT_EQ(editor->lstModFuncs->item(4)->text(), QStringLiteral("4. "));
 }
 
 }  // namespace

@@ -605,7 +605,9 @@ void fUCalc::bTest() {
         std::string caption;
         {
             std::lock_guard lock(engine_.mutex);
-            store_.testHighlighted(cursor.selectedText().toStdString(), caption);
+            // A selection spanning lines holds paragraph separators where the text has line breaks.
+            const QString text = cursor.selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+            store_.testHighlighted(text.toStdString(), caption);
         }
         setWindowTitle(fromStd(caption));
         showStoreError();
