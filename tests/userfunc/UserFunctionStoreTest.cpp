@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "files/AuxFiles.h"
+#include "support/CountingAllocator.h"
 #include "userfunc/editor/EditText.h"
 #include "userfunc/editor/UserFunctionStore.h"
 #include "userfunc/LibraryFixture.h"
@@ -185,6 +186,20 @@ TEST_F(StoreFixture, RebuildStopsAtTheFirstFailureAndRestartsTheClock) {
     EXPECT_EQ(uf.SlotExpr[0], uf.DefaultExpr);
     EXPECT_TRUE(engine.clock.started());
     engine.clock.StopTimersMIDI();
+}
+
+// What the modules run on the tick: slots loaded from a file evaluate without allocating.
+TEST_F(StoreFixture, LoadedSlotsRunWithoutAllocating) {
+    ASSERT_TRUE(store.LoadUserFunctions(file("run.ufn", lines({"1", "1", "0", "0", "STEP=3", "UP(N) = Lim(N + STEP) ; rises",
+                                                                "0. ", "1. up = out(UP(in1))", "2. both = V0.(V0 + 1), UP(V0)"}))));
+    uf.context.CurInputs = {100, 1, 2, 3};
+    for (int slot = 0; slot < 3; ++slot) runSlot(slot);
+    const long before = veltmark::test::allocationCount();
+    double total = 0;
+    for (int i = 0; i < 200; ++i)
+        for (int slot = 0; slot < kSlots; ++slot) total += runSlot(slot);
+    EXPECT_EQ(veltmark::test::allocationCount() - before, 0);
+    EXPECT_GT(total, 0);
 }
 
 TEST_F(StoreFixture, APatchBringsItsFunctionsAndTheNextOneTheDefault) {

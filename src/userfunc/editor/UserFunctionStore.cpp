@@ -1,6 +1,7 @@
 #include "userfunc/editor/UserFunctionStore.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/Engine.h"
 #include "userfunc/editor/EditText.h"
@@ -347,8 +348,10 @@ std::optional<std::pair<std::string, std::string>> UserFunctionStore::copySlot(i
         ShowUFError("Nothing to copy.");
         return std::nullopt;
     }
-    const std::string_view rest = std::string_view(text).substr(text.find('.') == std::string::npos ? 0 : text.find('.') + 1);
+    const std::size_t dot = text.find('.');
+    const std::string_view rest = std::string_view(text).substr(dot == std::string::npos ? 0 : dot + 1);
     const std::size_t eq = rest.find('=');
+    // Line breaks at the ends of the body go with the blanks.
     const auto trim = [](std::string_view s) {
         while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
         while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);

@@ -423,8 +423,8 @@ void fUCalc::PlacePrototype(const QString& text) {
         QApplication::clipboard()->setText(text);
         return;
     }
-    tFunction->textCursor().insertText(text);
     QTextCursor cursor = tFunction->textCursor();
+    cursor.insertText(text);  // replaces a selection; the caret ends after the text
     tFunction->setTextCursor(cursor);
 }
 
