@@ -36,6 +36,7 @@
 #include "shell/Version.h"
 #include "shell/fcp.h"
 #include "shell/frmAbout.h"
+#include "userfunc/editor/fUCalc.h"
 #include "userfunc/library/UserFunctions.h"
 
 namespace veltmark {
@@ -166,6 +167,8 @@ void fMain::MDIForm_Load(const QString& commandLine) {
         // From here on the program's generator differs from run to run, whatever the seed setting.
         SeedRandomFromClock(engine_.rnd);
     }
+    ucalc_ = new userfunc::fUCalc(engine_, store_, this);
+    ucalc_->Form_Load();
     cpuBoxAction_->setVisible(cpuMeterOn);
     showTempo();
     ResetPatchList();
@@ -240,8 +243,7 @@ void fMain::buildMenus() {
     menuBar()->addMenu(modulesMenu_);
     // The Options window and the user-function editor come with their own work.
     menuBar()->addAction(QStringLiteral("&Options"), this, [this] { options_->setVisible(!options_->isVisible()); });
-    // The user-function editor comes with the user-function language.
-    menuBar()->addAction(QStringLiteral("&UF-Prog"))->setEnabled(false);
+    menuBar()->addAction(QStringLiteral("&UF-Prog"), this, &fMain::mnuFilemnuUCalc_Click);
     mapMenu_ = menuBar()->addAction(QStringLiteral("M&ap"));
     connect(mapMenu_, &QAction::triggered, this, [this] {
         if (moduleMap_->isVisible()) {
@@ -325,6 +327,15 @@ void fMain::onKey(int keyCode, int shift, bool down) {
     if (page >= 0) NewDisplayLevel(page);
 }
 
+void fMain::mnuFilemnuUCalc_Click() {
+    if (!ucalc_) return;
+    ucalc_->setVisible(!ucalc_->isVisible());
+}
+
+void fMain::HideUCalc() {
+    if (ucalc_ && ucalc_->isVisible()) ucalc_->hide();
+}
+
 void fMain::doMainHelp() { BrowserHelp::OpenHelpPage(this, programFolder_ + QStringLiteral("/help/index.htm")); }
 
 void fMain::doVisitWeb() { BrowserHelp::OpenHelpPage(this, QString::fromLatin1(kHomePage)); }
@@ -352,7 +363,8 @@ void fMain::closeEvent(QCloseEvent* event) {
         engine_.midiOut.StopAllMIDI();
         engine_.midiIn.CloseMidiInputs();
     }
-    if (!CheckSaveChanges(true)) {
+    // Unsaved user functions are offered for saving too; Cancel keeps the program running.
+    if (!CheckSaveChanges(true) || (ucalc_ && !ucalc_->offerSave(true))) {
         std::lock_guard lock(engine_.mutex);
         engine_.midiOut.StartAllMIDI();
         engine_.midiIn.OpenMidiInputs();
@@ -366,6 +378,7 @@ void fMain::closeEvent(QCloseEvent* event) {
         engine_.state<userfunc::UserFunctions>().CloseFormulaFiles();
     }
     moduleMap_->hide();
+    if (ucalc_ && !PrevInstanceFlag) ucalc_->Form_Unload();
     saveHSortKeys();
     // Saves the port choices and lets queued output leave.
     if (!PrevInstanceFlag) options_->Form_Unload();

@@ -28,6 +28,9 @@ class Composer;
 class fModMap;
 class fcp;
 class ops;
+namespace userfunc {
+class fUCalc;
+}
 
 // The main window: menus, the toolbar strip with snapshot, tempo, lamp and page controls, and the desktop
 // on which the module panels live. Its public operations are the ones every other window calls.
@@ -72,6 +75,11 @@ public:
 
     void doMainHelp();
     void doVisitWeb();
+
+    // The user-function editor: "&UF-Prog" shows and hides it; it hides before the main window's file dialogs.
+    void mnuFilemnuUCalc_Click();
+    void HideUCalc();
+    userfunc::fUCalc* ucalc() { return ucalc_; }
 
     // ---- state shown by other parts -------------------------------------------------------------
     QString CurrentDirectory;
@@ -127,6 +135,7 @@ private:
     ops* options_ = nullptr;  // the Options window: hidden, loaded for the whole run
     Composer* composer_ = nullptr;  // the play list
     fcp* sliders_ = nullptr;        // the floating sliders
+    userfunc::fUCalc* ucalc_ = nullptr;  // the user-function editor: hidden, loaded for the whole run
     std::unique_ptr<CMRU> recentFiles_;
     QMenu* modulesMenu_ = nullptr;
     QAction* mapMenu_ = nullptr;

@@ -26,6 +26,7 @@
 #include "shell/CMRU.h"
 #include "shell/Version.h"
 #include "shell/fMain.h"
+#include "userfunc/editor/fUCalc.h"
 #include "userfunc/library/UserFunctions.h"
 
 namespace veltmark {
@@ -103,6 +104,8 @@ void fMain::setCaption() {
 
 void fMain::OpenFile(const QString& fname) {
     if (fname.isEmpty() || !QFileInfo(fname).isFile()) return;
+    // The patch's functions, or the default coming back, would replace unsaved ones: offered first.
+    if (ucalc_ && ucalc_->patchReplacesFunctions(fname)) ucalc_->offerSave(false);
     composer_->ComposerOffTempIf();
     bool running = false;
     int page = 0;
@@ -113,10 +116,12 @@ void fMain::OpenFile(const QString& fname) {
         std::lock_guard lock(engine_.mutex);
         engine_.utilities.PatchFileName = fname.toStdString();
         userfunc::UserFunctions& library = engine_.state<userfunc::UserFunctions>();
+        // Back as it was afterwards, so the editor's "Stop UF Modules" still holds.
+        const bool ufRunning = library.UFRunning;
         library.UFRunning = false;
         LoadPatchSideFiles(engine_, engine_.utilities.PatchFileName);
         LoadPatch(engine_);
-        library.UFRunning = true;
+        library.UFRunning = ufRunning;
         running = engine_.modLists.ValueBus[Source::Run] != 0;
         page = engine_.modLists.CurrentPage;
         width = engine_.settings.MainWidth;
@@ -140,6 +145,7 @@ void fMain::OpenFile(const QString& fname) {
 void fMain::mnuFileNew_Click() {
     composer_->ComposerOff();
     if (!CheckSaveChanges(true)) return;
+    if (ucalc_) ucalc_->offerSave(false);  // a new patch brings the default functions back
     {
         const ClockPause pause(engine_);
         std::lock_guard lock(engine_.mutex);
@@ -168,6 +174,7 @@ void fMain::mnuFileOpen_Click() {
     const QString current = fileName(engine_);
     if (QFileInfo(current).isFile()) CurrentDirectory = DirectoryOfPath(QFileInfo(current).absoluteFilePath());
     SetCurrentDir(CurrentDirectory);
+    HideUCalc();
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Module File"),
                                                       current.isEmpty() ? CurrentDirectory : current, kModuleFilter);
     if (path.isEmpty()) return;
@@ -191,6 +198,7 @@ bool fMain::mnuFileSaveAs_Click() {
     const QString current = fileName(engine_);
     if (QFileInfo(current).isFile()) CurrentDirectory = DirectoryOfPath(QFileInfo(current).absoluteFilePath());
     SetCurrentDir(CurrentDirectory);
+    HideUCalc();
     // The name is used exactly as typed: no extension is added.
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save Module File"),
                                                       current.isEmpty() ? CurrentDirectory : current, kModuleFilter);
@@ -221,6 +229,7 @@ bool fMain::savePatch() {
 void fMain::mnuTuningTable_Click() {
     composer_->ComposerOffTempIf();
     static QString lastTuningFile;  // the dialog starts at the file chosen last
+    HideUCalc();
     const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Tuning Table"), lastTuningFile,
                                                       QStringLiteral("Tuning Table (*.pbt)"));
     if (path.isEmpty()) return;

@@ -20,6 +20,9 @@
 #include "gui/fModStatus.h"
 #include "gui/ops.h"
 #include "gui/frmTablaName.h"
+#include "userfunc/editor/UserFunctionStore.h"
+#include "userfunc/editor/fUCalc.h"
+#include "userfunc/library/UserFunctions.h"
 #include "gui/widgets/Knob.h"
 #include "gui/widgets/LampRow.h"
 #include "gui/widgets/Led.h"
@@ -626,6 +629,30 @@ void saveTableEditor(const QDir& folder) {
     module.accept();
 }
 
+// The user-function editor with a few slots, a sub function and a variable, one slot selected.
+void saveUserFunctionEditor(const QDir& folder) {
+    Engine engine;
+    QTemporaryDir settingsDir;
+    QSettings settings(settingsDir.filePath(QStringLiteral("veltmark.ini")), QSettings::IniFormat);
+    {
+        std::lock_guard lock(engine.mutex);
+        engine.state<userfunc::UserFunctions>().RegisterFormulaLibrary();
+        auto& store = engine.state<userfunc::UserFunctionStore>();
+        store.lists.vars = {"COUNT=7", "ROOT=60"};
+        store.lists.subs = {"OCT(N) = N + 12 * (Ran > 0.5)"};
+        store.lists.slotTexts[0] = "0. Pass = out(in1)";
+        store.lists.slotTexts[1] = "1. Octaves = out(Lim(OCT(in1)))  ; up an octave half the time";
+        store.lists.slotTexts[2] = "2. Root = out(ROOT + in1 Mod 12)";
+        // The editor loads the file the lists were saved to last.
+        store.SaveUserFunctionFile(settingsDir.filePath(QStringLiteral("preview.ufn")).toStdString());
+    }
+    userfunc::fUCalc editor(engine, settings, nullptr);
+    editor.Form_Load();
+    editor.lstModFuncs->setCurrentRow(1);
+    editor.editUserFunction();
+    save(editor, folder, QStringLiteral("uf-editor.png"));
+}
+
 int run(const QDir& folder) {
     Engine engine;
     auto& div = install<SumType>(engine, TypeId::Div);
@@ -675,6 +702,7 @@ int run(const QDir& folder) {
     saveEveryType(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);
+    saveUserFunctionEditor(folder);
 
     // The Options window over in-memory devices, with settings of its own so no real ones are touched.
     auto backend = std::make_unique<LoopbackMidiBackend>();
