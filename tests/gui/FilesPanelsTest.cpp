@@ -307,6 +307,17 @@ TEST_F(ImportWindowTest, AFileListsItsUsableTracksAndTheChoicesCascade) {
     EXPECT_EQ(lines(kinds), (QStringList{"Program Change [1]", "PitchBend [1]"}));
     EXPECT_EQ(window.extracted().EntryValues, std::vector<std::uint8_t>{9});
     EXPECT_EQ(window.extracted().EntryTimes, std::vector<float>{24});
+
+    // A file without a tempo event shows none and gives the translation 120.
+    const QString plain = dir.filePath(QStringLiteral("plain.mid"));
+    MidiFileWriter w;
+    w.writeEvent(w.addTrack(), 0, std::vector<std::uint8_t>{0xC0, 1});
+    std::string error;
+    ASSERT_TRUE(w.save(plain.toStdString(), error));
+    window.loadFile(plain);
+    EXPECT_EQ(child<QLabel>(&window, "lblBPM")->text(), "");
+    EXPECT_EQ(lines(kinds), QStringList{"Program Change [1]"});
+    EXPECT_EQ(window.extracted().SourceTempo, 120);
 }
 
 TEST_F(ImportWindowTest, SaveWritesTheChosenKindUnderTheDefaultNameAndADoubleClickSavesToo) {
