@@ -25,6 +25,7 @@
 #include "gui/fModMap.h"
 #include "gui/ops.h"
 #include "gui/widgets/Led.h"
+#include "modules/files/frmMIDIFileRead.h"
 #include "modules/steps/HSortTable.h"
 #include "modules/steps/UpdateSeq.h"
 #include "platform/CPUMeter.h"
@@ -226,7 +227,7 @@ void fMain::buildMenus() {
     file->addAction(QStringLiteral("Save &As..."), this, &fMain::mnuFileSaveAs_Click);
     file->addSeparator();
     // MIDI-file import and bio sequences come with the file modules.
-    file->addAction(QStringLiteral("Import &MIDI File..."))->setEnabled(false);
+    file->addAction(QStringLiteral("Import &MIDI File..."), this, [this] { frmMIDIFileRead::showModal(this); });
     file->addAction(QStringLiteral("&Bio Sequence..."))->setEnabled(false);
     file->addAction(QStringLiteral("&Tuning Table..."), this, &fMain::mnuTuningTable_Click);
     file->addSeparator();

@@ -269,9 +269,11 @@ void fMain::dropEvent(QDropEvent* event) {
     OpenFile(path);
 }
 
+// A strobe that repeats before the one-shot fires only changes the file: restarting the countdown would
+// put the change off for as long as the strobes keep coming.
 void fMain::requestChain(const QString& file) {
     ChainFile = file;
-    chainTimer_.start(100);
+    if (!chainTimer_.isActive()) chainTimer_.start(100);
 }
 
 bool fMain::CheckSaveChanges(bool askWithCancel) {

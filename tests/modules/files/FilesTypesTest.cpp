@@ -110,6 +110,24 @@ TEST_F(MidiFilePlayer, TheTranslationSavesAndReloadsByteForByte) {
     EXPECT_EQ(back.FileTitle, player.rec().FileTitle);
 }
 
+// A record that never had a translation still fills its title and tag slots, with blanks.
+TEST(TranslationRecord, ABlankRecordTakesTheFixedSlotsAndReadsBackAsNoTranslation) {
+    TranslationFields blank;
+    std::vector<std::uint8_t> bytes;
+    RecordWriter out(bytes);
+    blank.visitTranslation(out);
+    const std::size_t arrays = 2 * kGrowableDescriptorBytes;
+    ASSERT_EQ(bytes.size(), 2 + arrays + TranslationFields::kTitleLength + MidiTranslation::kTagLength + 64);
+    EXPECT_EQ(std::string(bytes.begin() + 2 + arrays, bytes.begin() + 2 + arrays + 23), std::string(23, ' '));
+    TranslationFields back;
+    RecordReader in(bytes);
+    back.visitTranslation(in);
+    ASSERT_TRUE(in.ok());
+    EXPECT_FALSE(back.hasTranslation());
+    EXPECT_EQ(back.settle(), 0);
+    EXPECT_EQ(back.EntryValues, std::vector<std::uint8_t>{0});
+}
+
 struct MidiFileSlaves : MidiFilePlayer {
     MIDIFileSlaveInstance& slave = make<MIDIFileSlave>(TypeId::MIDIFileSlave);
 };
