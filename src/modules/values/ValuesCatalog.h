@@ -3,6 +3,7 @@
 #include "modules/values/Bar.h"
 #include "modules/values/Button.h"
 #include "modules/values/Notes.h"
+#include "modules/values/Keybd.h"
 #include "modules/values/Number.h"
 #include "modules/values/Pick.h"
 #include "modules/values/Radio.h"
@@ -26,6 +27,7 @@ using ValueTypes = TypeList<
     Installed<TypeId::Pick04, Pick04>,
     Installed<TypeId::Pick08, Pick08>,
     Installed<TypeId::Pick16, Pick16>,
-    Installed<TypeId::Pick24, Pick24>>;
+    Installed<TypeId::Pick24, Pick24>,
+    Installed<TypeId::Keybd, Keybd>>;
 
 }  // namespace veltmark

@@ -2,6 +2,7 @@
 
 #include "modules/values/frmBar.h"
 #include "modules/values/frmButton.h"
+#include "modules/values/frmKeybd.h"
 #include "modules/values/frmNotes.h"
 #include "modules/values/frmNumber.h"
 #include "modules/values/frmPick.h"
@@ -27,6 +28,7 @@ PanelBase* makeValuesPanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::Pick08: return new frmPick<8>(desktop, type, index);
     case TypeId::Pick16: return new frmPick<16>(desktop, type, index);
     case TypeId::Pick24: return new frmPick<24>(desktop, type, index);
+    case TypeId::Keybd: return new frmKeybd(desktop, type, index);
     default: return nullptr;
     }
 }
