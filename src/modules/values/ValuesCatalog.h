@@ -4,6 +4,8 @@
 #include "modules/values/Button.h"
 #include "modules/values/Notes.h"
 #include "modules/values/Keybd.h"
+#include "modules/values/MouseOut.h"
+#include "modules/values/Mousexy.h"
 #include "modules/values/Number.h"
 #include "modules/values/Pick.h"
 #include "modules/values/Radio.h"
@@ -28,6 +30,8 @@ using ValueTypes = TypeList<
     Installed<TypeId::Pick08, Pick08>,
     Installed<TypeId::Pick16, Pick16>,
     Installed<TypeId::Pick24, Pick24>,
-    Installed<TypeId::Keybd, Keybd>>;
+    Installed<TypeId::Keybd, Keybd>,
+    Installed<TypeId::Mousexy, Mousexy>,
+    Installed<TypeId::MouseOut, MouseOut>>;
 
 }  // namespace veltmark

@@ -3,6 +3,8 @@
 #include "modules/values/frmBar.h"
 #include "modules/values/frmButton.h"
 #include "modules/values/frmKeybd.h"
+#include "modules/values/frmMouseOut.h"
+#include "modules/values/frmMousexy.h"
 #include "modules/values/frmNotes.h"
 #include "modules/values/frmNumber.h"
 #include "modules/values/frmPick.h"
@@ -29,6 +31,8 @@ PanelBase* makeValuesPanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::Pick16: return new frmPick<16>(desktop, type, index);
     case TypeId::Pick24: return new frmPick<24>(desktop, type, index);
     case TypeId::Keybd: return new frmKeybd(desktop, type, index);
+    case TypeId::Mousexy: return new frmMousexy(desktop, type, index);
+    case TypeId::MouseOut: return new frmMouseOut(desktop, type, index);
     default: return nullptr;
     }
 }
