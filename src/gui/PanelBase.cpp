@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -30,6 +31,46 @@ void setColours(QWidget& w, const QColor& back) {
     p.setColor(QPalette::Button, back);
     w.setPalette(p);
 }
+
+// The corner grip of a resizable panel: dragging it resizes the panel, within the panel's own limits.
+class ResizeGrip final : public QWidget {
+public:
+    explicit ResizeGrip(QWidget* panel) : QWidget(panel) {
+        setCursor(Qt::SizeFDiagCursor);
+        setFixedSize(8, 8);
+        panel->installEventFilter(this);
+        place();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) place();
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(PanelStyle::kButtonFace);
+        for (int k = 2; k < width(); k += 3) p.drawLine(width() - 1, k, k, height() - 1);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        from_ = event->globalPosition().toPoint();
+        size_ = parentWidget()->size();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (!(event->buttons() & Qt::LeftButton)) return;
+        const QPoint by = event->globalPosition().toPoint() - from_;
+        parentWidget()->resize(size_ + QSize(by.x(), by.y()));
+    }
+
+private:
+    void place() {
+        move(parentWidget()->width() - width(), parentWidget()->height() - height());
+        raise();
+    }
+
+    QPoint from_;
+    QSize size_;
+};
 
 }  // namespace
 
@@ -68,6 +109,13 @@ ModuleInstance* PanelBase::liveInstance() {
 void PanelBase::setPanelSize(int widthTwips, int heightTwips) {
     const int frame = 2 * frameWidth();
     setFixedSize(widthTwips / kTwipsPerPixel + frame, heightTwips / kTwipsPerPixel + frame);
+}
+
+void PanelBase::setResizable(int minWidthTwips, int minHeightTwips) {
+    const int frame = 2 * frameWidth();
+    setMinimumSize(minWidthTwips / kTwipsPerPixel + frame, minHeightTwips / kTwipsPerPixel + frame);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    new ResizeGrip(this);
 }
 
 SourceButton* PanelBase::addInput(const QString& label, const QString& tip, QRect place, InputLock lock) {

@@ -67,6 +67,9 @@ protected:
     // A fixed caption on the panel face; presses on it drag the panel like presses on the face.
     QLabel* addLabel(const QString& text, QRect place, Qt::Alignment align = Qt::AlignRight | Qt::AlignVCenter);
     void setStatusForm(StatusForm form);
+    // Lets the user resize the panel by a grip in its bottom right corner, down to the given client size
+    // (twips). The family reads each new size in resizeEvent and may correct it there.
+    void setResizable(int minWidthTwips, int minHeightTwips);
     // The enable switch of the MIDI panels: pressed in (red) the instance is off, out (green) it is on.
     QAbstractButton* addEnableSwitch(const QString& caption, QRect place);
     // The channel dialog for this panel with `slot` chosen: the new slot, nothing on Cancel. Applying it

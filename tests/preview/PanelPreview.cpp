@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
+#include <algorithm>
 #include <cmath>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -560,23 +561,38 @@ void saveValues(const QDir& folder) {
     first<Notes>(engine, TypeId::Notes).choose(10);
     first<Button>(engine, TypeId::Button).click();
     first<Strobe>(engine, TypeId::Strobe).applyLabel({"Hit", 127, "Hit", 0x40C040});
+    for (int k = 0; k < 8; ++k) {
+        first<Radio>(engine, TypeId::Radio).clickButton(k);
+        first<Radio>(engine, TypeId::Radio).setSelectedValue(16 * k);
+    }
+    first<Radio>(engine, TypeId::Radio).clickButton(3);
+    for (int b = 0; b < 24; ++b) {
+        first<Pick24>(engine, TypeId::Pick24).choose(b);
+        first<Pick24>(engine, TypeId::Pick24).setChosenValue(5 * b);
+    }
+    first<Keybd>(engine, TypeId::Keybd).press(1300, 600);
+    first<Mousexy>(engine, TypeId::Mousexy).cyclePucks();
+    first<Mousexy>(engine, TypeId::Mousexy).ActivePuck = 1;
+    first<Mousexy>(engine, TypeId::Mousexy).move(1000, 600, 0);
     engine.tables.Tables.value(127, 12) = 64;
     engine.modLists.ClockTick();
 
     Desktop desktop(engine);
-    desktop.resize(460, 300);
+    desktop.resize(560, 560);
     desktop.setPalette(desktopPalette(desktop.palette()));
     int left = 8;
     int top = 8;
+    int rowBottom = 0;
     ValueTypes::forEach([&]<class>(TypeId id) {
         PanelBase* panel = makePanel(desktop, id, 0);
         if (left + panel->width() > desktop.width() - 8) {
             left = 8;
-            top = 112;
+            top = rowBottom + 8;
         }
         panel->move(left, top);
         panel->refresh();
         left += panel->width() + 8;
+        rowBottom = std::max(rowBottom, top + panel->height());
     });
     save(desktop, folder, QStringLiteral("values.png"));
 

@@ -3,7 +3,12 @@
 #include "modules/values/Bar.h"
 #include "modules/values/Button.h"
 #include "modules/values/Notes.h"
+#include "modules/values/Keybd.h"
+#include "modules/values/MouseOut.h"
+#include "modules/values/Mousexy.h"
 #include "modules/values/Number.h"
+#include "modules/values/Pick.h"
+#include "modules/values/Radio.h"
 #include "modules/values/Strobe.h"
 #include "modules/values/T127.h"
 #include "modules/values/Value.h"
@@ -19,6 +24,14 @@ using ValueTypes = TypeList<
     Installed<TypeId::VBar, VBar>,
     Installed<TypeId::Notes, Notes>,
     Installed<TypeId::Button, Button>,
-    Installed<TypeId::Strobe, Strobe>>;
+    Installed<TypeId::Strobe, Strobe>,
+    Installed<TypeId::Radio, Radio>,
+    Installed<TypeId::Pick04, Pick04>,
+    Installed<TypeId::Pick08, Pick08>,
+    Installed<TypeId::Pick16, Pick16>,
+    Installed<TypeId::Pick24, Pick24>,
+    Installed<TypeId::Keybd, Keybd>,
+    Installed<TypeId::Mousexy, Mousexy>,
+    Installed<TypeId::MouseOut, MouseOut>>;
 
 }  // namespace veltmark
