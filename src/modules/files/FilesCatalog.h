@@ -5,6 +5,7 @@
 #include "modules/files/MIDIFile.h"
 #include "modules/files/MIDIFileSlave.h"
 #include "modules/files/MIDIPIn.h"
+#include "modules/files/Sfile.h"
 
 namespace veltmark {
 
@@ -14,6 +15,7 @@ using FilesTypes = TypeList<
     Installed<TypeId::MIDIFileSlave, MIDIFileSlave>,
     Installed<TypeId::Chain, Chain>,
     Installed<TypeId::MIDICIn, MIDICIn>,
-    Installed<TypeId::MIDIPIn, MIDIPIn>>;
+    Installed<TypeId::MIDIPIn, MIDIPIn>,
+    Installed<TypeId::Sfile, Sfile>>;
 
 }  // namespace veltmark

@@ -5,6 +5,7 @@
 #include "modules/files/frmMIDIFile.h"
 #include "modules/files/frmMIDIFileSlave.h"
 #include "modules/files/frmMidiNumberIn.h"
+#include "modules/files/frmSfile.h"
 
 namespace veltmark {
 
@@ -15,6 +16,7 @@ PanelBase* makeFilesPanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::Chain: return new frmChain(desktop, type, index);
     case TypeId::MIDICIn: return new frmMidiNumberIn<MIDICInInstance>(desktop, type, index);
     case TypeId::MIDIPIn: return new frmMidiNumberIn<MIDIPInInstance>(desktop, type, index);
+    case TypeId::Sfile: return new frmSfile(desktop, type, index);
     default: return nullptr;
     }
 }

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+
+#include "gui/ClockPanelFixture.h"
+#include "gui/GuiTest.h"
+#include "gui/widgets/SourceButton.h"
+#include "gui/widgets/ValueBox.h"
+#include "modules/files/FilesCatalog.h"
+#include "modules/files/fSfileNew.h"
+#include "modules/files/frmSfile.h"
+
+namespace veltmark {
+namespace {
+
+using test::ModalAnswer;
+
+struct FileBioPanelsTest : test::ClockPanelFixture {
+    QTemporaryDir dir;
+
+    void tick() {
+        std::lock_guard lock(engine.mutex);
+        lists.ClockTick();
+    }
+    std::vector<std::uint8_t> dataOf(SfileInstance& file) {
+        std::lock_guard lock(engine.mutex);
+        return {file.data().begin(), file.data().end()};
+    }
+};
+
+TEST_F(FileBioPanelsTest, FileMakesNewDataThroughItsDialog) {
+    type<Sfile>(TypeId::Sfile).Create();
+    SfileInstance& file = *type<Sfile>(TypeId::Sfile).at(0);
+    auto& panel = this->panel<frmSfile>(TypeId::Sfile);
+    EXPECT_EQ(panel.caption(0)->text(), "Clk");
+    EXPECT_EQ(panel.inputButton(0)->toolTip(), "Strobe to process; Turbo (126)  = continuous");
+    EXPECT_EQ(panel.newButton()->text(), "N");
+    EXPECT_EQ(panel.getButton()->toolTip(), "Open a file to read; Shift-Click to read from Clipboard");
+
+    QString title;
+    ModalAnswer<fSfileNew> answer([&](fSfileNew& d) {
+        title = d.windowTitle();
+        d.fillOption(1)->click();
+        EXPECT_EQ(d.valueBox()->text(), "255");
+        d.fillOption(0)->click();
+        EXPECT_EQ(d.valueBox()->text(), "0");
+        d.sizeBox()->setText("3");
+        d.valueBox()->setText("300");
+        d.okButton()->click();
+    });
+    panel.newButton()->click();
+    EXPECT_TRUE(answer.answered);
+    EXPECT_EQ(title, "New Data: File-1");
+    EXPECT_EQ(dataOf(file), (std::vector<std::uint8_t>{255, 255, 255}));
+
+    ModalAnswer<fSfileNew> cancel([](fSfileNew& d) {
+        d.sizeBox()->setText("9");
+        d.cancelButton()->click();
+    });
+    panel.newButton()->click();
+    EXPECT_EQ(dataOf(file).size(), 3u);
+    tick();
+    panel.refresh();
+    EXPECT_EQ(panel.outBox()->value(), 127);
+    EXPECT_EQ(panel.addressBox()->text(), "0");
+}
+
+TEST_F(FileBioPanelsTest, FileDataGoesToAndFromFilesAndTheClipboard) {
+    type<Sfile>(TypeId::Sfile).Create();
+    SfileInstance& file = *type<Sfile>(TypeId::Sfile).at(0);
+    auto& panel = this->panel<frmSfile>(TypeId::Sfile);
+    const std::vector<std::uint8_t> bytes{'A', 0xE9, 0x80, '\r', '\n'};
+    const QString in = dir.filePath("in.bin");
+    std::ofstream(in.toStdString(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 5);
+    panel.takeFile(in);
+    EXPECT_EQ(dataOf(file), bytes);
+    panel.takeFile(QString());
+    panel.takeFile(dir.filePath("missing.bin"));
+    EXPECT_EQ(dataOf(file), bytes) << "a cancelled or failed read keeps the data";
+
+    const QString out = dir.filePath("out.bin");
+    panel.saveFile(out);
+    std::ifstream saved(out.toStdString(), std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(saved), {}), bytes);
+
+    panel.copyToClipboard();
+    EXPECT_EQ(QApplication::clipboard()->text(), QString::fromUtf8("A\xc3\xa9\xe2\x82\xac\r\n"));
+    QApplication::clipboard()->setText("xy");
+    panel.takeClipboard();
+    EXPECT_EQ(dataOf(file), (std::vector<std::uint8_t>{'x', 'y'}));
+}
+
+}  // namespace
+}  // namespace veltmark
