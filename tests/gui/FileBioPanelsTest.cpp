@@ -14,7 +14,12 @@
 #include "gui/GuiTest.h"
 #include "gui/widgets/SourceButton.h"
 #include "gui/widgets/ValueBox.h"
+#include "engine/SystemSources.h"
+#include "gui/widgets/RoundLamp.h"
+#include "modules/files/BioFiles.h"
 #include "modules/files/FilesCatalog.h"
+#include "modules/files/frmBioFlag.h"
+#include "modules/files/frmBioSeq.h"
 #include "modules/files/fSfileNew.h"
 #include "modules/files/frmSfile.h"
 
@@ -96,6 +101,73 @@ TEST_F(FileBioPanelsTest, FileDataGoesToAndFromFilesAndTheClipboard) {
     QApplication::clipboard()->setText("xy");
     panel.takeClipboard();
     EXPECT_EQ(dataOf(file), (std::vector<std::uint8_t>{'x', 'y'}));
+}
+
+TEST_F(FileBioPanelsTest, BioSequencerShowsItsSequenceCodonAndLetter) {
+    type<BioSeq>(TypeId::BioSeq).Create();
+    BioSeqInstance& seq = *type<BioSeq>(TypeId::BioSeq).at(0);
+    auto& panel = this->panel<frmBioSeq>(TypeId::BioSeq);
+    EXPECT_EQ(panel.inputButton(5)->toolTip(), "0-23 to select bio sequence to read data from");
+    EXPECT_EQ(panel.addressBox(0)->text(), "00000");
+    tick();
+    panel.refresh();
+    EXPECT_EQ(panel.fileLabel()->text(), " <no data>");
+
+    const std::vector<std::uint8_t> bytes = test::bioFileBytes({{"C:\\bio\\hbb.txt", {28, 9, 53}}});
+    const QString path = dir.filePath("set.bst");
+    std::ofstream(path.toStdString(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), 
+                                                              static_cast<std::streamsize>(bytes.size()));
+    {
+        std::lock_guard lock(engine.mutex);
+        ASSERT_TRUE(LoadBioSequenceFile(engine, path.toStdString()));
+    }
+    tick();
+    panel.refresh();
+    EXPECT_EQ(panel.fileLabel()->text(), "0.[3]:hbb");
+    EXPECT_EQ(panel.addressBox(0)->text(), "1");
+    EXPECT_EQ(panel.addressBox(1)->text(), "ATG");
+    EXPECT_EQ(panel.addressBox(2)->text(), "MET");
+    EXPECT_EQ(panel.letterBox()->text(), "M");
+
+    panel.stopBox()->click();
+    panel.clockBox()->click();
+    EXPECT_TRUE(seq.StopAtEnd);
+    EXPECT_TRUE(seq.FourClocks);
+    {
+        std::lock_guard lock(engine.mutex);
+        seq.rec().Options[0] = 2;
+        lists.PatchChangeAll();
+    }
+    panel.refresh();
+    EXPECT_FALSE(panel.stopBox()->isChecked());
+    EXPECT_TRUE(panel.clockBox()->isChecked());
+}
+
+TEST_F(FileBioPanelsTest, BioFlagsListsTheSequencersAndLightsWithItsOutput) {
+    type<BioFlag>(TypeId::BioFlag).Create();
+    BioFlagInstance& flag = *type<BioFlag>(TypeId::BioFlag).at(0);
+    auto& panel = this->panel<frmBioFlag>(TypeId::BioFlag);
+    EXPECT_EQ(panel.sequencerList()->count(), 1);
+    EXPECT_EQ(panel.sequencerList()->toolTip(), "Bio Sequencer module to get flags from");
+    EXPECT_FALSE(panel.lamp()->lit());
+    for (int i = 0; i < 3; ++i) type<BioSeq>(TypeId::BioSeq).Create();
+    panel.refresh();
+    EXPECT_EQ(panel.sequencerList()->count(), 3);
+    panel.sequencerList()->activated(2);
+    EXPECT_EQ(flag.SeqIndex, 2);
+
+    BioSequenceSet& set = engine.state<BioSequenceSet>();
+    const struct {
+        std::uint16_t status;
+        bool lit;
+    } words[] = {{0x0001, true}, {0x0002, true}, {0x0080, true}, {0, false}};
+    connect(flag, BioFlagInstance::kFlag, systemSourceName(Source::Constant0 + 1));
+    for (const auto& w : words) {
+        set.BioStatus[2] = w.status;
+        tick();
+        panel.refresh();
+        EXPECT_EQ(panel.lamp()->lit(), w.lit) << w.status;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 #include "modules/TypeList.h"
+#include "modules/files/BioFlag.h"
+#include "modules/files/BioSeq.h"
 #include "modules/files/Chain.h"
 #include "modules/files/MIDICIn.h"
 #include "modules/files/MIDIFile.h"
@@ -16,6 +18,8 @@ using FilesTypes = TypeList<
     Installed<TypeId::Chain, Chain>,
     Installed<TypeId::MIDICIn, MIDICIn>,
     Installed<TypeId::MIDIPIn, MIDIPIn>,
-    Installed<TypeId::Sfile, Sfile>>;
+    Installed<TypeId::Sfile, Sfile>,
+    Installed<TypeId::BioSeq, BioSeq>,
+    Installed<TypeId::BioFlag, BioFlag>>;
 
 }  // namespace veltmark
