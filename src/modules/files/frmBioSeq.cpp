@@ -48,8 +48,8 @@ frmBioSeq::frmBioSeq(Desktop& desktop, TypeId type, int index) : PanelOf(desktop
         addLabel(QString::fromLatin1(in.caption), twips(0, top + 45, 345, 165));
         addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip), twips(390, top, 900, kRowPitch));
     }
-    chkAuto_ = addBox(this, "Stop", "Click in to stop at end of sequence", twips(kRightLeft, kRowTop, 870, 240));
-    chkClock_ = addBox(this, "4 Clk", "Clocks per Amino Acid: In=4, Out=3", twips(kRightLeft, kRowTop + kRowPitch, 870, 240));
+    chkAuto_ = addBox(this, "", "Click in to stop at end of sequence", twips(kRightLeft, kRowTop, 870, 240));
+    chkClock_ = addBox(this, "", "Clocks per Amino Acid: In=4, Out=3", twips(kRightLeft, kRowTop + kRowPitch, 870, 240));
     const char* starts[] = {"00000", "GGG", "GLY"};
     for (std::size_t k = 0; k < bxAddr_.size(); ++k)
         bxAddr_[k] = addShown(this, QString::fromLatin1(starts[k]),
