@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QSettings>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +24,8 @@
 #include "modules/files/frmBioSeq.h"
 #include "modules/files/fSfileNew.h"
 #include "modules/files/frmSfile.h"
+#include "platform/LoopbackMidiBackend.h"
+#include "shell/fMain.h"
 
 namespace veltmark {
 namespace {
@@ -168,6 +172,35 @@ TEST_F(FileBioPanelsTest, BioFlagsListsTheSequencersAndLightsWithItsOutput) {
         panel.refresh();
         EXPECT_EQ(panel.lamp()->lit(), w.lit) << w.status;
     }
+}
+
+TEST(FileBioMainWindowTest, TheFileMenuLoadsABioSequenceFile) {
+    QTemporaryDir dir;
+    QSettings store(dir.filePath(QStringLiteral("veltmark.ini")), QSettings::IniFormat);
+    Engine engine;
+    installModuleTypes(engine);
+    engine.setMidiBackend(std::make_unique<LoopbackMidiBackend>());
+    fMain window(engine, store);
+    window.MDIForm_Load({});
+    const std::vector<std::uint8_t> bytes = test::bioFileBytes({{"menu", {1, 2}}});
+    const QString path = dir.filePath("menu.bst");
+    std::ofstream(path.toStdString(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                              static_cast<std::streamsize>(bytes.size()));
+    QAction* item = nullptr;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("&Bio Sequence...")) item = a;
+    ASSERT_TRUE(item);
+    ASSERT_TRUE(item->isEnabled());
+    QString title;
+    ModalAnswer<QFileDialog> answer([&](QFileDialog& d) {
+        title = d.windowTitle();
+        d.selectFile(path);
+        static_cast<QDialog&>(d).accept();
+    });
+    item->trigger();
+    EXPECT_EQ(title, "Open Bio Sequencer File");
+    std::lock_guard lock(engine.mutex);
+    EXPECT_EQ(engine.state<BioSequenceSet>().sequence(0).Name, "menu");
 }
 
 }  // namespace
