@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "modules/Catalog.h"
+#include "modules/files/BioData.h"
 #include "platform/DataFolders.h"
 #include "platform/SystemMidiBackend.h"
 #include "platform/XtrnAPI.h"
@@ -42,6 +43,8 @@ int Main(int argc, char* argv[]) {
     engine.utilities.DataFolderWritable = XtrnAPI::CheckProgramDrive(engine.folders.program);
     engine.setMidiBackend(std::make_unique<SystemMidiBackend>());
     installModuleTypes(engine);
+    installBioSequenceLoaders(engine);
+    LoadDefaultBioSequences(engine);
     fMain window(engine, settings);
     window.PrevInstanceFlag = previousInstance;
     window.LargeFonts = largeFonts;

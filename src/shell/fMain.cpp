@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "gui/fModMap.h"
 #include "gui/ops.h"
 #include "gui/widgets/Led.h"
+#include "modules/files/BioData.h"
 #include "modules/files/frmMIDIFileRead.h"
 #include "modules/steps/HSortTable.h"
 #include "modules/steps/UpdateSeq.h"
@@ -228,7 +230,21 @@ void fMain::buildMenus() {
     file->addSeparator();
     // MIDI-file import and bio sequences come with the file modules.
     file->addAction(QStringLiteral("Import &MIDI File..."), this, [this] { frmMIDIFileRead::showModal(this); });
-    file->addAction(QStringLiteral("&Bio Sequence..."))->setEnabled(false);
+    // The dialog starts at the file chosen last.
+    file->addAction(QStringLiteral("&Bio Sequence..."), this, [this, chosen = QString()]() mutable {
+        composer_->ComposerOffTempIf();
+        HideUCalc();
+        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Open Bio Sequencer File"), chosen,
+                                                          QStringLiteral("Bio Sequence (*.bst)"));
+        if (path.isEmpty()) return;
+        chosen = path;
+        bool loaded = false;
+        {
+            std::lock_guard lock(engine_.mutex);
+            loaded = LoadBioSequenceFile(engine_, path.toStdString());
+        }
+        if (!loaded) showMessage(QStringLiteral("Unable to Load: ") + path);
+    });
     file->addAction(QStringLiteral("&Tuning Table..."), this, &fMain::mnuTuningTable_Click);
     file->addSeparator();
     file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);

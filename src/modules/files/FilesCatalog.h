@@ -1,10 +1,13 @@
 #pragma once
 #include "modules/TypeList.h"
+#include "modules/files/BioFlag.h"
+#include "modules/files/BioSeq.h"
 #include "modules/files/Chain.h"
 #include "modules/files/MIDICIn.h"
 #include "modules/files/MIDIFile.h"
 #include "modules/files/MIDIFileSlave.h"
 #include "modules/files/MIDIPIn.h"
+#include "modules/files/Sfile.h"
 
 namespace veltmark {
 
@@ -14,6 +17,9 @@ using FilesTypes = TypeList<
     Installed<TypeId::MIDIFileSlave, MIDIFileSlave>,
     Installed<TypeId::Chain, Chain>,
     Installed<TypeId::MIDICIn, MIDICIn>,
-    Installed<TypeId::MIDIPIn, MIDIPIn>>;
+    Installed<TypeId::MIDIPIn, MIDIPIn>,
+    Installed<TypeId::Sfile, Sfile>,
+    Installed<TypeId::BioSeq, BioSeq>,
+    Installed<TypeId::BioFlag, BioFlag>>;
 
 }  // namespace veltmark
