@@ -7,6 +7,7 @@
 #include "modules/fractals/FractalsCatalog.h"
 #include "modules/knobs/KnobCatalog.h"
 #include "modules/logic/LogicCatalog.h"
+#include "modules/matrix/MatrixCatalog.h"
 #include "modules/math/MathCatalog.h"
 #include "modules/midi/MidiCatalog.h"
 #include "modules/pages/PagesCatalog.h"
@@ -48,6 +49,7 @@ using ModuleGroups = GroupList<
     PageTypes,
     RandomTypes,
     KnobTypes,
+    MatrixTypes,
     SliderTypes,
     ValueTypes,
     FractalsTypes,
