@@ -141,12 +141,12 @@ frmMatrix<Inst>::frmMatrix(Desktop& desktop, TypeId type, int index) : PanelOf<I
     QObject::connect(knobSet_, &QAbstractButton::clicked, this, [this] { edit([](Inst& m) { m.nextKnobSet(); }); });
     lock_ = box("L", "Lock Knobs", place(2, 1));
     if constexpr (Inst::kLayout == MatrixLayout::Life) {
-        kick_ = box("K", "Kick Life Cycle if it stabalizes", place(0, 2));
-        ran_ = box("R", "Life cell values randomized", place(1, 2));
-        hi_ = box("Hi", "Put Life in Hi mode (more cells occupied)", place(2, 2));
+        kick_ = box("K", "Kick Life Cycle if it stabalizes", place(0, 2).adjusted(0, 0, 2, 0));
+        ran_ = box("R", "Life cell values randomized", place(1, 2).adjusted(0, 0, 2, 0));
+        hi_ = box("Hi", "Put Life in Hi mode (more cells occupied)", place(2, 2).adjusted(0, 0, 2, 0));
     } else if constexpr (Inst::kAutomaton) {
-        kick_ = box("Kick", "Kick Life Cycle if it stabalizes", place(0, 2).adjusted(0, 0, 8, 0));
-        ran_ = box("Rand", "Life cell values randomized", place(1, 2).adjusted(8, 0, 16, 0));
+        kick_ = box("Kick", "Kick Life Cycle if it stabalizes", place(0, 2).adjusted(0, 0, 12, 0));
+        ran_ = box("Rand", "Life cell values randomized", place(1, 2).adjusted(12, 0, 26, 0));
         caType_ = button("Life", "Select CA type", place(0, 3).adjusted(0, 0, 26, 0));
         QObject::connect(caType_, &QAbstractButton::clicked, this, [this] { edit([](Inst& m) { m.nextType(); }); });
     }
@@ -202,6 +202,7 @@ QToolButton* frmMatrix<Inst>::button(const char* caption, const char* tip, QRect
     b->setText(QString::fromLatin1(caption));
     b->setToolTip(QString::fromLatin1(tip));
     b->setFocusPolicy(Qt::NoFocus);
+    b->setFont(PanelStyle::smallFont());
     b->setGeometry(place);
     return b;
 }
@@ -211,6 +212,7 @@ QCheckBox* frmMatrix<Inst>::box(const char* caption, const char* tip, QRect plac
     auto* b = new QCheckBox(QString::fromLatin1(caption), this);
     b->setToolTip(QString::fromLatin1(tip));
     b->setFocusPolicy(Qt::NoFocus);
+    b->setFont(PanelStyle::smallFont());
     b->setGeometry(place);
     // A light box, so that its tick shows on the dark face.
     QPalette light = b->palette();
