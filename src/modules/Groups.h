@@ -50,6 +50,7 @@ using ModuleGroups = GroupList<
     RandomTypes,
     KnobTypes,
     MatrixTypes,
+    MOutTypes,
     SliderTypes,
     ValueTypes,
     FractalsTypes,

@@ -5,5 +5,6 @@
 namespace veltmark {
 
 template void installGroup<MatrixTypes>(Engine&);
+template void installGroup<MOutTypes>(Engine&);
 
 }  // namespace veltmark
