@@ -6,10 +6,13 @@
 #include "engine/SystemSources.h"
 #include "gui/ClockPanelFixture.h"
 #include "gui/GuiTest.h"
+#include "gui/bxc.h"
+#include "gui/widgets/SourceButton.h"
 #include "gui/fill/FillDialog.h"
 #include "gui/frmTablaName.h"
 #include "gui/widgets/KnobPictures.h"
 #include "modules/matrix/MatrixCatalog.h"
+#include "modules/matrix/frmMOut.h"
 #include "modules/matrix/frmMatrix.h"
 
 namespace veltmark {
@@ -153,6 +156,31 @@ TEST_F(MatrixPanelsTest, TheLifeSizesShowTheirBoxesAndStoreThem) {
     EXPECT_TRUE(boxes.hi);
     EXPECT_TRUE(boxes.lock);
     EXPECT_FALSE(boxes.kick);
+}
+
+using Tap = MOutInstance<MatrixSize::M8x8>;
+
+TEST_F(MatrixPanelsTest, ATapListsItsParentsAndNamesItsRowInput) {
+    auto& taps = type<MOut<MatrixSize::M8x8>>(TypeId::MOut8x8);
+    taps.Create();
+    square.Create();
+    square.Create();
+    auto& p = panel<frmMOut<Tap>>(TypeId::MOut8x8);
+    ASSERT_EQ(p.parentList()->count(), 3);
+    EXPECT_EQ(p.parentList()->itemText(2), "3");
+    EXPECT_EQ(p.parentList()->toolTip(), "Parent module #");
+    p.parentList()->setCurrentIndex(1);
+    emit p.parentList()->activated(1);
+    EXPECT_EQ(taps.at(0)->ParentID, 1);
+
+    QString caption;
+    ModalAnswer<bxc> open([&](bxc& d) {
+        caption = d.windowTitle();
+        d.reject();
+    });
+    p.inputButton(1)->click();
+    EXPECT_TRUE(open.answered);
+    EXPECT_EQ(caption, "Connect: MOut8x8-1 Stage Row");
 }
 
 }  // namespace
