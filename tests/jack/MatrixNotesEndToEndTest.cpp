@@ -1,11 +1,13 @@
-// Matrices on a played line: a Clock steps a Counter, the count picks a matrix's column, and a Key Out
-// clocked by the Clock plays the cell. The patch is written by the program, loaded into an engine on the
+// Matrices on a played line: a Clock steps a Counter whose count picks a matrix's column, or strobes a
+// matrix's automaton read by a tap, and a Key Out clocked by the Clock plays the cell. The patch is written by the program, loaded into an engine on the
 // real clock thread and played through JACK to the test's client.
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "jack/JackFixture.h"
 #include "jack/PatchMaker.h"
+#include "modules/matrix/MatrixAutomaton.h"
 #include "modules/matrix/MatrixCatalog.h"
 
 namespace veltmark {
@@ -47,6 +49,62 @@ TEST_F(MatrixNotesEndToEndTest, ACounterPlaysAMatrixRowInColumnOrder) {
         const int step = (column(notes[k]) - column(notes[k - 1]) + 4) % 4;
         EXPECT_TRUE(step == 1 || step == 2) << "note " << k << ": " << ::testing::PrintToString(notes);
     }
+    if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
+}
+
+// A Clock strobes an 8x8 in CA/1D under rule 90 from one live cell; a tap on column 4 of row 0 plays the
+// generations. The notes are a stretch of what the automaton gives that cell generation after generation
+// (one may be lost between two notes on a loaded server).
+TEST_F(MatrixNotesEndToEndTest, ATapPlaysTheGenerationsOfACA1DMatrix) {
+    constexpr int kColumn = 4;
+    PatchMaker patch;
+    patch.clock("~   6");
+    auto& matrix = patch.add<Matrix<8, 8>>(TypeId::Matrix8x8);
+    matrix.nextType();
+    matrix.nextType();
+    matrix.setRule(90);
+    matrix.pressKnob(3, 0, knobs::kLeftButton, knobs::kShiftKey, 0);
+    matrix.releaseKnob();
+    matrix.connectInput(MatrixInstance<8, 8>::kStrobe, patch.position("Clock-1"));
+    auto& tap = patch.add<MOut<MatrixSize::M8x8>>(TypeId::MOut8x8);
+    tap.connectInput(MOutInstance<MatrixSize::M8x8>::kColumn, patch.position("~   4"));
+    tap.connectInput(MOutInstance<MatrixSize::M8x8>::kRow, patch.position("~   0"));
+    patch.keyOut("Clock-1", "MOut8x8-1");
+    patch.engine.modLists.PatchStoreAll();
+
+    std::array<std::uint8_t, 64> cells{};
+    cells[3 * 8] = 127;
+    MatrixAutomaton<8, 8> automaton;
+    DefaultCellRandom unused(1);
+    std::vector<int> predicted{cells[kColumn * 8]};
+    for (int g = 0; g < 200; ++g) {
+        automaton.caGeneration(cells, 90, {}, unused);
+        predicted.push_back(cells[kColumn * 8]);
+    }
+
+    playTicked(patch.save(dir, "automaton.vmp"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
+    stopClock();
+    std::vector<int> notes;
+    for (const TestClient::Arrival& a : client.noteOns()) notes.push_back(a.bytes[1]);
+    ASSERT_GE(notes.size(), kNotesChecked);
+    notes.resize(kNotesChecked);
+    bool follows = false;
+    for (std::size_t start = 0; start < predicted.size() && !follows; ++start) {
+        std::size_t at = start;
+        follows = predicted[at] == notes[0];
+        for (std::size_t k = 1; follows && k < notes.size(); ++k) {
+            if (at + 1 < predicted.size() && predicted[at + 1] == notes[k])
+                at += 1;
+            else if (at + 2 < predicted.size() && predicted[at + 2] == notes[k])
+                at += 2;
+            else
+                follows = false;
+        }
+    }
+    EXPECT_TRUE(follows) << ::testing::PrintToString(notes) << " in " << ::testing::PrintToString(predicted);
+    EXPECT_GT(std::count(notes.begin(), notes.end(), 96), 0) << "cells turn on";
     if (HasFailure()) ADD_FAILURE() << "JACK server log:\n" << serverLog();
 }
 
