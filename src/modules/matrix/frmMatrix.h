@@ -116,7 +116,7 @@ frmMatrix<Inst>::frmMatrix(Desktop& desktop, TypeId type, int index) : PanelOf<I
     using namespace MatrixFace;
     const int gridRight = kGridPlace.x() + A * Xtras::KnobPixels;
     const int width = gridRight + (Inst::kAutomaton ? kRuleWidth : 4);
-    const int height = std::max(kGridPlace.y() + B * Xtras::KnobPixels, kControlsTop + 3 * kControlPitch) + 4;
+    const int height = std::max(kGridPlace.y() + B * Xtras::KnobPixels, kControlsTop + 4 * kControlPitch) + 4;
     this->setPanelSize(width * kTwipsPerPixel, height * kTwipsPerPixel);
     this->statusIcon()->setGeometry(kStatusPlace);
     this->nameLabel()->move(kNamePlace);
@@ -140,13 +140,17 @@ frmMatrix<Inst>::frmMatrix(Desktop& desktop, TypeId type, int index) : PanelOf<I
     knobSet_ = button("1", "Knob Graphics", place(1, 1));
     QObject::connect(knobSet_, &QAbstractButton::clicked, this, [this] { edit([](Inst& m) { m.nextKnobSet(); }); });
     lock_ = box("L", "Lock Knobs", place(2, 1));
+    // The automaton boxes stand two to a line, wide enough for their captions.
+    const QRect half(QPoint(1, kControlsTop + 2 * kControlPitch), QSize(37, kControlSize.height()));
+    const QPoint right(39, 0);
+    const QPoint down(0, kControlPitch);
     if constexpr (Inst::kLayout == MatrixLayout::Life) {
-        kick_ = box("K", "Kick Life Cycle if it stabalizes", place(0, 2).adjusted(0, 0, 2, 0));
-        ran_ = box("R", "Life cell values randomized", place(1, 2).adjusted(0, 0, 2, 0));
-        hi_ = box("Hi", "Put Life in Hi mode (more cells occupied)", place(2, 2).adjusted(0, 0, 2, 0));
+        kick_ = box("K", "Kick Life Cycle if it stabalizes", half);
+        ran_ = box("R", "Life cell values randomized", half.translated(right));
+        hi_ = box("Hi", "Put Life in Hi mode (more cells occupied)", half.translated(down));
     } else if constexpr (Inst::kAutomaton) {
-        kick_ = box("Kick", "Kick Life Cycle if it stabalizes", place(0, 2).adjusted(0, 0, 12, 0));
-        ran_ = box("Rand", "Life cell values randomized", place(1, 2).adjusted(12, 0, 26, 0));
+        kick_ = box("Kick", "Kick Life Cycle if it stabalizes", half);
+        ran_ = box("Rand", "Life cell values randomized", half.translated(right));
         caType_ = button("Life", "Select CA type", place(0, 3).adjusted(0, 0, 26, 0));
         QObject::connect(caType_, &QAbstractButton::clicked, this, [this] { edit([](Inst& m) { m.nextType(); }); });
     }
