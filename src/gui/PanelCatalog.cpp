@@ -7,6 +7,7 @@
 #include "modules/fractals/frmFractalsCatalog.h"
 #include "modules/knobs/frmKnobCatalog.h"
 #include "modules/logic/frmLogicCatalog.h"
+#include "modules/matrix/frmMatrixCatalog.h"
 #include "modules/math/frmMathCatalog.h"
 #include "modules/midi/frmMidiCatalog.h"
 #include "modules/pages/frmPagesCatalog.h"
@@ -43,6 +44,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makePagePanel,
         makeRandomPanel,
         makeKnobPanel,
+        makeMatrixPanel,
         makeTablePanel,
         makeSliderPanel,
         makeValuesPanel,

@@ -7,6 +7,7 @@
 #include "modules/fractals/FractalsCatalog.h"
 #include "modules/knobs/KnobCatalog.h"
 #include "modules/logic/LogicCatalog.h"
+#include "modules/matrix/MatrixCatalog.h"
 #include "modules/math/MathCatalog.h"
 #include "modules/midi/MidiCatalog.h"
 #include "modules/pages/PagesCatalog.h"
@@ -49,6 +50,8 @@ using ModuleGroups = GroupList<
     PageTypes,
     RandomTypes,
     KnobTypes,
+    MatrixTypes,
+    MOutTypes,
     SliderTypes,
     ValueTypes,
     FractalsTypes,

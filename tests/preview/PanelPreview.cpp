@@ -57,6 +57,7 @@
 #include "modules/fractals/FractalsCatalog.h"
 #include "modules/fractals/fFrac.h"
 #include "modules/knobs/KnobCatalog.h"
+#include "modules/matrix/MatrixCatalog.h"
 #include "modules/values/ValuesCatalog.h"
 #include "modules/values/frmBtnLabel.h"
 #include "modules/values/frmValLabel.h"
@@ -541,6 +542,51 @@ void saveKnobs(const QDir& folder) {
     save(desktop, folder, QStringLiteral("knobs.png"));
 }
 
+// Every matrix with a pattern in its cells and a stage chosen, the 8x8 in CA/1D with its rule lamps; then
+// a tap of every size on the second of three parents.
+void saveMatrices(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    Desktop desktop(engine);
+    desktop.resize(980, 720);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    QPoint at(8, 8);
+    int rowHeight = 0;
+    MatrixTypes::forEach([&]<class Type>(TypeId id) {
+        auto& type = dynamic_cast<Type&>(*engine.type(id));
+        type.Create();
+        type.Create();
+        type.Create();
+        auto& m = *type.at(0);
+        for (int i = 0; i < m.kCells; ++i) m.cells()[i] = static_cast<std::uint8_t>((i * 37 + 11) % 128);
+        m.pressKnob(1, 2, knobs::kMiddleButton, 0, 0);
+        m.releaseKnob();
+        if constexpr (Type::Instance::kAutomaton) {
+            m.nextType();
+            m.nextType();
+            m.setRule(90);
+        }
+        PanelBase* panel = makePanel(desktop, id, 0);
+        if (at.x() + panel->width() > desktop.width()) at = QPoint(8, at.y() + rowHeight + 6);
+        panel->move(at);
+        panel->refresh();
+        at.rx() += panel->width() + 6;
+        rowHeight = std::max(rowHeight, panel->height());
+    });
+    MOutTypes::forEach([&]<class Type>(TypeId id) {
+        auto& type = dynamic_cast<Type&>(*engine.type(id));
+        type.Create();
+        type.at(0)->setParent(1);
+        PanelBase* panel = makePanel(desktop, id, 0);
+        if (at.x() + panel->width() > desktop.width()) at = QPoint(8, at.y() + rowHeight + 6);
+        panel->move(at);
+        panel->refresh();
+        at.rx() += panel->width() + 6;
+    });
+    save(desktop, folder, QStringLiteral("matrices.png"));
+}
+
 template <class Type>
 auto& first(Engine& engine, TypeId id) {
     return *dynamic_cast<Type&>(*engine.type(id)).at(0);
@@ -714,6 +760,7 @@ int run(const QDir& folder) {
     saveEvents(folder);
     saveFractals(folder);
     saveKnobs(folder);
+    saveMatrices(folder);
     saveValues(folder);
     saveEveryType(folder);
     saveTableEditor(folder);
