@@ -6,11 +6,15 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include "gui/ClockPanelFixture.h"
 #include "gui/GuiTest.h"
+#include "gui/GuiTestSupport.h"
 #include "gui/InputColumnPanel.h"
 #include "gui/bxc.h"
 #include "gui/frmTablaName.h"
@@ -23,6 +27,7 @@
 #include "modules/display/frmTNames.h"
 #include "modules/display/frmTempox.h"
 #include "modules/display/frmToneTbl.h"
+#include "shell/fMain.h"
 
 namespace veltmark {
 namespace {
@@ -160,6 +165,36 @@ TEST_F(DisplayPanelsTest, LinkShowsItsChannelsContent) {
     EXPECT_EQ(link.output(), 42);
     engine.state<LinkMemory>().close();
     shm_unlink(area.c_str());
+}
+
+// A tempo set by a Tempo module on the tick reaches the main window's tempo box.
+TEST(DisplayMainWindowTest, TheMainWindowFollowsATempoSetByAModule) {
+    test::qtApp();
+    QTemporaryDir dir;
+    QSettings store(dir.filePath(QStringLiteral("veltmark.ini")), QSettings::IniFormat);
+    Engine engine;
+    installModuleTypes(engine);
+    fMain window(engine, store);
+    window.MDIForm_Load({});
+    QSpinBox* box = nullptr;
+    for (QSpinBox* b : window.findChildren<QSpinBox*>())
+        if (b->toolTip() == QStringLiteral("Change Tempo")) box = b;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->value(), 120);
+    {
+        std::lock_guard lock(engine.mutex);
+        engine.clock.StopTimers();
+        auto& tempos = dynamic_cast<Tempox&>(*engine.type(TypeId::Tempox));
+        tempos.Create();
+        TempoxInstance& tempo = *tempos.at(0);
+        tempo.connectInput(TempoxInstance::kTempo, static_cast<std::int16_t>(engine.modLists.findSorted("~  45")));
+        engine.modLists.ClockTick();
+        tempo.connectInput(TempoxInstance::kStrobe, static_cast<std::int16_t>(engine.modLists.findSorted(" On (127)")));
+        engine.modLists.ClockTick();
+        EXPECT_EQ(engine.timers.Tempo, 90);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(box->value(), 90);
 }
 
 }  // namespace
