@@ -29,7 +29,7 @@ frmTempox::frmTempox(Desktop& desktop, TypeId type, int index)
     tempo_->setFont(PanelStyle::smallFont(true));
     for (const InputDecl& in : TempoxInstance::kInputs) {
         const Row& row = kRows[in.index];
-        if (in.caption[0] != '\0') addLabel(QString::fromLatin1(in.caption), row.caption);
+        if (in.caption[0] != '\0') addLabel(QString::fromLatin1(in.caption), row.caption, Qt::AlignLeft | Qt::AlignVCenter);
         addInput(QString::fromLatin1(in.connect), QString::fromLatin1(in.tip), twips(390, row.top, 900, 270));
     }
 }
