@@ -1,6 +1,8 @@
 #pragma once
 #include "modules/TypeList.h"
 #include "modules/display/IPLink.h"
+#include "modules/display/Info.h"
+#include "modules/display/InfoButton.h"
 #include "modules/display/Meter.h"
 #include "modules/display/Pitch.h"
 #include "modules/display/Tempox.h"
@@ -17,6 +19,8 @@ using DisplayTypes = TypeList<
     Installed<TypeId::IPLink, IPLink>,
     Installed<TypeId::Tempox, Tempox>,
     Installed<TypeId::ToneTbl, ToneTbl>,
-    Installed<TypeId::Tnames, Tnames>>;
+    Installed<TypeId::Tnames, Tnames>,
+    Installed<TypeId::Info, Info>,
+    Installed<TypeId::InfoButton, InfoButton>>;
 
 }  // namespace veltmark

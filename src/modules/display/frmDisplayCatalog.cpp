@@ -3,6 +3,8 @@
 #include "gui/InputColumnPanel.h"
 #include "modules/display/IPLink.h"
 #include "modules/display/frmBits.h"
+#include "modules/display/frmInfo.h"
+#include "modules/display/frmInfoButton.h"
 #include "modules/display/frmMeter.h"
 #include "modules/display/frmPitch.h"
 #include "modules/display/frmTNames.h"
@@ -34,6 +36,8 @@ PanelBase* makeDisplayPanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::Tempox: return new frmTempox(desktop, type, index);
     case TypeId::ToneTbl: return new frmToneTbl(desktop, type, index);
     case TypeId::Tnames: return new frmTNames(desktop, type, index);
+    case TypeId::Info: return new frmInfo(desktop, type, index);
+    case TypeId::InfoButton: return new frmInfoButton(desktop, type, index);
     default: return nullptr;
     }
 }
