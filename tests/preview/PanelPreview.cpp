@@ -582,7 +582,7 @@ void saveValues(const QDir& folder) {
 
 // One panel of every installed type, as a new patch shows them.
 // The display panels with their inputs connected: a Meter's four bars, a note, bits, a tempo, a table's
-// size and a name.
+// size and a name; a note on the desktop and an Info Button.
 void saveDisplays(const QDir& folder) {
     Engine engine;
     installModuleTypes(engine);
@@ -602,6 +602,7 @@ void saveDisplays(const QDir& folder) {
     connect(TypeId::Tempox, {"~  60"});
     connect(TypeId::IPLink, {"~  33", "~   4"});
     dynamic_cast<Tnames&>(*engine.type(TypeId::Tnames)).Recs[0].TableName[0] = "Strings             ";
+    dynamic_cast<Info&>(*engine.type(TypeId::Info)).at(0)->writeText("Bass on channel 2");
     engine.modLists.ClockTick();
     engine.modLists.ClockTick();
 
