@@ -229,7 +229,7 @@ void PanelBase::dropped() {
     const std::int32_t height = this->height() * kTwipsPerPixel;
     std::optional<std::int16_t> page;
     const bool live = withInstance([&](ModuleInstance& instance) {
-        if (engine_.xtras.GridSnapOn) {
+        if (engine_.xtras.GridSnapOn && snapsToGrid()) {
             left = Xtras::SnapLeftToGrid(left);
             top = Xtras::SnapTopToGrid(top);
         }

@@ -85,6 +85,8 @@ protected:
     // The name the panel shows and hands to its dialogs and its delete question: the instance's name,
     // unless the family labels its panels otherwise. Engine lock held.
     virtual std::string panelName(const ModuleRecordHead& head) const { return head.Name; }
+    // Whether a drop snaps to the grid while "Auto Align" is on; the free-standing notes do not.
+    virtual bool snapsToGrid() const { return true; }
 
     // ---- acting on the instance ----
     // Runs f(instance) with the engine lock held when the instance this panel was made for still lives;

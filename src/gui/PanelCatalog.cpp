@@ -2,6 +2,7 @@
 
 #include "gui/PanelBase.h"
 #include "modules/clocks/frmClockCatalog.h"
+#include "modules/display/frmDisplayCatalog.h"
 #include "modules/events/frmEventsCatalog.h"
 #include "modules/files/frmFilesCatalog.h"
 #include "modules/fractals/frmFractalsCatalog.h"
@@ -51,6 +52,7 @@ PanelBase* makePanel(Desktop& desktop, TypeId type, int index) {
         makeFractalsPanel,
         makeFilesPanel,
         makeUserFuncPanel,
+        makeDisplayPanel,
     };
     for (PanelMaker make : kMakers)
         if (PanelBase* panel = make(desktop, type, index)) return panel;

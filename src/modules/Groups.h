@@ -2,6 +2,7 @@
 // Every group's list of types, one line per group: the core catalog installs them from here, and the
 // checks over every type walk them with each type's class in hand.
 #include "modules/clocks/ClockCatalog.h"
+#include "modules/display/DisplayCatalog.h"
 #include "modules/events/EventsCatalog.h"
 #include "modules/files/FilesCatalog.h"
 #include "modules/fractals/FractalsCatalog.h"
@@ -56,7 +57,8 @@ using ModuleGroups = GroupList<
     ValueTypes,
     FractalsTypes,
     FilesTypes,
-    UserFuncTypes>;
+    UserFuncTypes,
+    DisplayTypes>;
 
 // Calls f.template operator()<Type>(id) for every type of every group.
 template <class F>

@@ -26,6 +26,7 @@
 #include "gui/fModMap.h"
 #include "gui/ops.h"
 #include "gui/widgets/Led.h"
+#include "modules/display/IPLink.h"
 #include "modules/files/BioData.h"
 #include "modules/files/frmMIDIFileRead.h"
 #include "modules/steps/HSortTable.h"
@@ -402,6 +403,10 @@ void fMain::closeEvent(QCloseEvent* event) {
     options_->storeOptions(settings_);
     for (int i = 1; i <= 2; ++i) settings_.FilePlayers[i] = composer_->customPlayer(i);
     settings_.CurrentDir = CurrentDirectory;
+    {
+        std::lock_guard lock(engine_.mutex);
+        IPLinkInstance::CloseLinkMemory(engine_);
+    }
     const bool minimised = windowState() & Qt::WindowMinimized;
     if (!minimised) {
         settings_.MainLeft = x() * kTwipsPerPixel;

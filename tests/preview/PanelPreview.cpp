@@ -54,6 +54,7 @@
 #include "modules/process/ProcessCatalog.h"
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/events/EventsCatalog.h"
+#include "modules/display/DisplayCatalog.h"
 #include "modules/fractals/FractalsCatalog.h"
 #include "modules/fractals/fFrac.h"
 #include "modules/knobs/KnobCatalog.h"
@@ -652,6 +653,49 @@ void saveValues(const QDir& folder) {
 }
 
 // One panel of every installed type, as a new patch shows them.
+// The display panels with their inputs connected: a Meter's four bars, a note, bits, a tempo, a table's
+// size and a name; a note on the desktop and an Info Button.
+void saveDisplays(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    engine.state<LinkMemory>().Name.clear();  // the preview keeps its link channels to itself
+    engine.tables.Tuning.value(0, 127) = 11;
+    engine.tables.Tuning.Names[0] = "Twelve tone         ";
+    DisplayTypes::forEach([&]<class Type>(TypeId id) { engine.type(id)->Create(); });
+    auto connect = [&](TypeId id, std::initializer_list<const char*> sources) {
+        ModuleInstance& m = *engine.type(id)->instance(0);
+        int k = 0;
+        for (const char* name : sources) m.connectInput(k++, static_cast<std::int16_t>(engine.modLists.findSorted(name)));
+    };
+    connect(TypeId::Meter, {"~  20", "~  64", "~ 100", "~ 127"});
+    connect(TypeId::Pitch, {"~  61"});
+    connect(TypeId::Bits, {"~  85"});
+    connect(TypeId::Tempox, {"~  60"});
+    connect(TypeId::IPLink, {"~  33", "~   4"});
+    dynamic_cast<Tnames&>(*engine.type(TypeId::Tnames)).Recs[0].TableName[0] = "Strings             ";
+    dynamic_cast<Info&>(*engine.type(TypeId::Info)).at(0)->writeText("Bass on channel 2");
+    engine.modLists.ClockTick();
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(660, 200);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    int top = 8;
+    DisplayTypes::forEach([&]<class Type>(TypeId id) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        if (top + panel->height() > desktop.height() - 8) {
+            left += 160;
+            top = 8;
+        }
+        panel->move(left, top);
+        panel->refresh();
+        top += panel->height() + 8;
+    });
+    save(desktop, folder, QStringLiteral("displays.png"));
+}
+
 void saveEveryType(const QDir& folder) {
     Engine engine;
     installModuleTypes(engine);
@@ -758,6 +802,7 @@ int run(const QDir& folder) {
     saveProcess(folder);
     saveSwitches(folder);
     saveEvents(folder);
+    saveDisplays(folder);
     saveFractals(folder);
     saveKnobs(folder);
     saveMatrices(folder);
