@@ -1,7 +1,12 @@
 // The panels of the user-function types with press buttons and with lamps.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
 #include <QLabel>
 #include <QToolButton>
 #include <mutex>
@@ -14,7 +19,10 @@
 #include "userfunc/modules/UCXV.h"
 #include "userfunc/modules/UF2.h"
 #include "userfunc/modules/UFXV.h"
+#include "userfunc/modules/fVal32.h"
 #include "userfunc/modules/frmUFPanel.h"
+#include "userfunc/modules/frmUFSldr.h"
+#include "gui/GuiTestSupport.h"
 
 namespace veltmark::userfunc {
 namespace {
@@ -109,6 +117,95 @@ TEST_F(UserFuncPanelsBTest, LampPanelsShowTheirInputsLampsAndTextLine) {
     EXPECT_TRUE(free.lampLit(2));
     EXPECT_FALSE(free.lampLit(0));
     EXPECT_EQ(free.textLine()->text(), "row");
+}
+
+// The settings dialog edits the ticked sliders: ranges are positive and at least 0.1, texts that are no
+// numbers change nothing, Clear unticks or ticks all, a new count unticks every row and hides the others.
+TEST_F(UserFuncPanelsBTest, TheSliderSettingsEditTheTickedSliders) {
+    UFSliderSettings start;
+    start.ranges.fill(127.0f);
+    start.colours.fill(1);
+    start.colours[9] = 2;
+    start.colours[11] = 2;
+    fVal32 dialog(start, nullptr);
+    const auto ticked = [&] {
+        int n = 0;
+        for (int i = 0; i < kUFSliders; ++i) n += dialog.row(i)->isChecked() ? 1 : 0;
+        return n;
+    };
+    dialog.row(3)->click();
+    dialog.row(5)->click();
+    EXPECT_EQ(dialog.rangeBox()->text(), "127") << "a ticked row shows its settings";
+    const struct {
+        QLineEdit* box;
+        QPushButton* set;
+        const char* text;
+        float range, offset;
+    } cases[] = {
+        {dialog.rangeBox(), dialog.setRangeButton(), "-5", 5.0f, 0.0f},
+        {dialog.rangeBox(), dialog.setRangeButton(), "0", 0.1f, 0.0f},
+        {dialog.rangeBox(), dialog.setRangeButton(), "abc", 0.1f, 0.0f},
+        {dialog.offsetBox(), dialog.setOffsetButton(), "-2.5", 0.1f, -2.5f},
+        {dialog.offsetBox(), dialog.setOffsetButton(), "x1", 0.1f, -2.5f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        c.box->setText(QString::fromLatin1(c.text));
+        c.set->click();
+        EXPECT_EQ(dialog.settings().ranges[5], c.range);
+        EXPECT_EQ(dialog.settings().offsets[5], c.offset);
+        EXPECT_EQ(dialog.settings().ranges[4], 127.0f) << "unticked";
+    }
+
+    dialog.invertColour(2);
+    EXPECT_TRUE(dialog.row(9)->isChecked() && dialog.row(11)->isChecked() && dialog.row(3)->isChecked());
+    dialog.clearButton()->click();
+    EXPECT_EQ(ticked(), 0);
+    dialog.clearButton()->click();
+    EXPECT_EQ(ticked(), 64);
+
+    dialog.countSlider()->setValue(8);
+    EXPECT_EQ(ticked(), 0);
+    EXPECT_EQ(dialog.settings().count, 8);
+    EXPECT_TRUE(dialog.row(7)->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.row(8)->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.row(63)->isVisibleTo(&dialog));
+}
+
+// The panel: a drag to the top reads the whole range; the settings count only after OK.
+TEST_F(UserFuncPanelsBTest, TheUFSlidersPanelDragsAndTakesItsSettingsOnlyAfterOk) {
+    auto& sliders = type<UFSldr>(TypeId::UFSldr);
+    sliders.Create();
+    auto& face = panel<frmUFSldr>(TypeId::UFSldr);
+    const int sixteenWide = face.width();
+    QTest::mousePress(&face, Qt::LeftButton, {}, QPoint(2 + 11 * 4 + 5, 70));
+    QTest::mouseMove(&face, QPoint(2 + 11 * 4 + 5, -2000));
+    QTest::mouseRelease(&face, Qt::LeftButton, {}, QPoint(2 + 11 * 4 + 5, -2000));
+    face.refresh();
+    EXPECT_EQ(face.readingBox()->text(), "127");
+    EXPECT_EQ(face.stageBox()->text(), "5");
+    EXPECT_EQ(face.barHeight(4), 60);
+
+    const auto change = [](QWidget* modal, bool ok) {
+        auto* dialog = dynamic_cast<fVal32*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->clearButton()->click();  // ticks all
+        dialog->rangeBox()->setText(QStringLiteral("9"));
+        dialog->setRangeButton()->click();
+        dialog->countSlider()->setValue(8);
+        ok ? dialog->accept() : dialog->reject();
+    };
+    const UFSliderRecord before = sliders.Recs[0];
+    test::whenModalShows([&](QWidget* modal) { change(modal, false); });
+    face.setup();
+    EXPECT_EQ(sliders.Recs[0].SliderScale, before.SliderScale);
+    EXPECT_EQ(sliders.Recs[0].SliderCount, 16);
+    test::whenModalShows([&](QWidget* modal) { change(modal, true); });
+    face.setup();
+    EXPECT_EQ(sliders.Recs[0].SliderScale[63], 9.0f);
+    EXPECT_EQ(sliders.Recs[0].SliderCount, 8);
+    EXPECT_EQ(sixteenWide - face.width(), 8 * 165 / 15);
+    EXPECT_EQ(sliders.Recs[0].SliderValue[4], 1.0f) << "the settings leave the values";
 }
 
 }  // namespace

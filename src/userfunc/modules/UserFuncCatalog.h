@@ -4,6 +4,7 @@
 #include "userfunc/modules/UCV.h"
 #include "userfunc/modules/UCXV.h"
 #include "userfunc/modules/UF2.h"
+#include "userfunc/modules/UFSldr.h"
 #include "userfunc/modules/UFV.h"
 #include "userfunc/modules/UFXV.h"
 
@@ -16,6 +17,7 @@ using UserFuncTypes = TypeList<
     Installed<TypeId::UCalc1, userfunc::UC1>,
     Installed<TypeId::UCalc2, userfunc::UF2>,
     Installed<TypeId::UCalcXC, userfunc::UCXV>,
-    Installed<TypeId::UCalcXV, userfunc::UFXV>>;
+    Installed<TypeId::UCalcXV, userfunc::UFXV>,
+    Installed<TypeId::UFSldr, userfunc::UFSldr>>;
 
 }  // namespace veltmark

@@ -7,6 +7,7 @@
 #include "userfunc/modules/UFV.h"
 #include "userfunc/modules/UFXV.h"
 #include "userfunc/modules/frmUFPanel.h"
+#include "userfunc/modules/frmUFSldr.h"
 
 namespace veltmark {
 
@@ -18,6 +19,7 @@ PanelBase* makeUserFuncPanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::UCalc2: return new userfunc::frmUFPanel<userfunc::UF2Instance>(desktop, type, index);
     case TypeId::UCalcXC: return new userfunc::frmUFPanel<userfunc::UCXVInstance>(desktop, type, index);
     case TypeId::UCalcXV: return new userfunc::frmUFPanel<userfunc::UFXVInstance>(desktop, type, index);
+    case TypeId::UFSldr: return new userfunc::frmUFSldr(desktop, type, index);
     default: return nullptr;
     }
 }
