@@ -32,7 +32,8 @@ TEST(TypeRegistry, RowsAreInIdOrderWithUniqueNamesAndPrefixes) {
 
 TEST(TypeRegistry, ProtocolVariantsHaveTheirCounts) {
     EXPECT_EQ(countIf([](const TypeInfo& t) { return t.hasValueSource(); }), 166);
-    EXPECT_EQ(countIf([](const TypeInfo& t) { return t.relinkInputs; }), 152);
+    // UCXV and UFXV relink too: without it a recall after the name list changed wires the wrong sources.
+    EXPECT_EQ(countIf([](const TypeInfo& t) { return t.relinkInputs; }), 154);
     EXPECT_EQ(countIf([](const TypeInfo& t) { return t.resetInputs; }), 161);
     EXPECT_EQ(countIf([](const TypeInfo& t) { return t.patchChangeEach; }), 185);
     EXPECT_EQ(countIf([](const TypeInfo& t) { return t.tick == Tick::None; }), 1);

@@ -11,6 +11,7 @@
 #include "support/LargePatch.h"
 #include "support/MidiTestHost.h"
 #include "support/ManualEngine.h"
+#include "support/UFVPatch.h"
 
 namespace veltmark {
 namespace {
@@ -50,6 +51,22 @@ TEST(TickAllocation, TheBuiltModuleTypesPlayWithoutAllocating) {
         lists.ClockTick();
     }
     EXPECT_EQ(test::allocationCount() - before, 0);
+}
+
+// The user-function benchmark's patch: 128 UFVs evaluating their slot on inputs that move.
+TEST(TickAllocation, AFullUFVTypeEvaluatesWithoutAllocating) {
+    Engine engine;
+    test::buildUFVPatch(engine);
+    ModLists& lists = engine.modLists;
+    lists.PhaseUpdate(0);
+    const long before = test::allocationCount();
+    for (int i = 0; i < 40; ++i) {
+        lists.ValueBus[Source::KeyChar] = static_cast<std::uint8_t>(i);
+        lists.PhaseUpdate(0);
+    }
+    EXPECT_EQ(test::allocationCount() - before, 0);
+    EXPECT_EQ(engine.type(TypeId::UCalc4)->instance(0)->output(), 39 * 3);
+    EXPECT_EQ(engine.type(TypeId::UCalc4)->instance(127)->output(), 39 * 3);
 }
 
 TEST(TickAllocation, ClockTicksWithTheirLampAndWholeNoteWorkAllocateNothing) {

@@ -31,4 +31,24 @@ struct UFInputsRecord : ModuleRecordHead {
     }
 };
 
+// The record of a user-function panel with N connected inputs and press buttons: how many buttons show,
+// and per snapshot the connections, the chosen slot and the buttons pressed (bit i for button i).
+template <int N>
+struct UFButtonsRecord : ModuleRecordHead {
+    std::int16_t ButtonCount = 0;
+    InputTable<N> In;
+    std::array<std::uint8_t, kSnapshots> SnapSlot{};
+    std::array<std::uint8_t, kSnapshots> SnapButtons{};
+
+    template <class IO>
+    void visit(IO& io) {
+        visitHead(io);
+        io.i16(ButtonCount);
+        io.strings(In.Name);
+        io.i16s(In.Pos);
+        io.u8s(SnapSlot);
+        io.u8s(SnapButtons);
+    }
+};
+
 }  // namespace veltmark::userfunc

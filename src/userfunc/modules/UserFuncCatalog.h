@@ -1,13 +1,23 @@
 #pragma once
 #include "modules/TypeList.h"
+#include "userfunc/modules/UC1.h"
 #include "userfunc/modules/UCV.h"
+#include "userfunc/modules/UCXV.h"
+#include "userfunc/modules/UF2.h"
+#include "userfunc/modules/UFSldr.h"
 #include "userfunc/modules/UFV.h"
+#include "userfunc/modules/UFXV.h"
 
 namespace veltmark {
 
 // The user-function module types, one line per type.
 using UserFuncTypes = TypeList<
     Installed<TypeId::UCalc4, userfunc::UFV>,
-    Installed<TypeId::UCalc3, userfunc::UCV>>;
+    Installed<TypeId::UCalc3, userfunc::UCV>,
+    Installed<TypeId::UCalc1, userfunc::UC1>,
+    Installed<TypeId::UCalc2, userfunc::UF2>,
+    Installed<TypeId::UCalcXC, userfunc::UCXV>,
+    Installed<TypeId::UCalcXV, userfunc::UFXV>,
+    Installed<TypeId::UFSldr, userfunc::UFSldr>>;
 
 }  // namespace veltmark
