@@ -2,12 +2,14 @@
 #include "modules/TypeList.h"
 #include "userfunc/modules/UCV.h"
 #include "userfunc/modules/UFV.h"
+#include "userfunc/modules/ULR.h"
 
 namespace veltmark {
 
 // The user-function module types, one line per type.
 using UserFuncTypes = TypeList<
     Installed<TypeId::UCalc4, userfunc::UFV>,
-    Installed<TypeId::UCalc3, userfunc::UCV>>;
+    Installed<TypeId::UCalc3, userfunc::UCV>,
+    Installed<TypeId::UCalc0, userfunc::ULR>>;
 
 }  // namespace veltmark

@@ -3,6 +3,7 @@
 #include "userfunc/modules/UCV.h"
 #include "userfunc/modules/UFV.h"
 #include "userfunc/modules/frmUFPanel.h"
+#include "userfunc/modules/frmUCalc0.h"
 
 namespace veltmark {
 
@@ -10,6 +11,7 @@ PanelBase* makeUserFuncPanel(Desktop& desktop, TypeId type, int index) {
     switch (type) {
     case TypeId::UCalc4: return new userfunc::frmUFPanel<userfunc::UFVInstance>(desktop, type, index);
     case TypeId::UCalc3: return new userfunc::frmUFPanel<userfunc::UCVInstance>(desktop, type, index);
+    case TypeId::UCalc0: return new userfunc::frmUCalc0(desktop, type, index);
     default: return nullptr;
     }
 }
