@@ -15,6 +15,7 @@
 #include "gui/ClockPanelFixture.h"
 #include "userfunc/library/LedMatrix.h"
 #include "userfunc/modules/frmUCalc0.h"
+#include "userfunc/modules/frmUCalc7.h"
 
 namespace veltmark::userfunc {
 namespace {
@@ -77,6 +78,48 @@ TEST_F(UserFuncLampPanelsTest, AULRPanelLaysOutItsRowAndRepaintsOnlyChangedLamps
     const QRegion painted = repainted(face.lamps());
     EXPECT_EQ(painted, QRegion(face.lamps()->lamp(0).place) + face.lamps()->lamp(2).place)
         << "only the two lamps that changed";
+}
+
+TEST_F(UserFuncLampPanelsTest, AUFOPanelShowsTheIndicatorsItsSlotChoosesAndTracksItsPad) {
+    type<UFO>(TypeId::UCalc7).Create();
+    auto& face = panel<frmUCalc7>(TypeId::UCalc7);
+    EXPECT_TRUE(face.lamp()->isVisibleTo(&face));
+    EXPECT_FALSE(face.button()->isVisibleTo(&face));
+    EXPECT_FALSE(face.pad()->isVisibleTo(&face));
+
+    // The hidden pad: a press on its place reaches the panel (which drags), not the pad.
+    const QPoint padMiddle = face.pad()->geometry().center();
+    EXPECT_NE(face.childAt(padMiddle), face.pad());
+    QTest::mousePress(&face, Qt::LeftButton, {}, padMiddle);
+    QTest::mouseRelease(&face, Qt::LeftButton, {}, padMiddle);
+    auto& ufo = *type<UFO>(TypeId::UCalc7).at(0);
+    EXPECT_EQ(ufo.MouseFlag, 0);
+    EXPECT_EQ(ufo.MouseButton, 0);
+
+    run(face, "nLED(3), LED(1)");
+    EXPECT_TRUE(face.button()->isVisibleTo(&face));
+    EXPECT_TRUE(face.lamp()->isLit(0));
+    run(face, "LED(2)");
+    EXPECT_FALSE(face.lamp()->isLit(0));
+    EXPECT_TRUE(face.button()->isChecked());
+    face.button()->click();  // the user releases it: In1 reads 0
+    run(face, "out(in1 + 5)");
+    EXPECT_EQ(face.outputBox()->text(), "5");
+
+    run(face, "nLED(4), LED(-12)");
+    EXPECT_TRUE(face.pad()->isVisibleTo(&face));
+    EXPECT_FALSE(face.lamp()->isVisibleTo(&face));
+    EXPECT_EQ(face.pad()->text(), "-12");
+
+    QTest::mousePress(face.pad(), Qt::LeftButton, Qt::ShiftModifier, QPoint(20, 10));
+    EXPECT_EQ(ufo.MouseShift, 1);
+    QTest::mouseMove(face.pad(), QPoint(30, 4));
+    EXPECT_EQ(ufo.MouseFlag, 1);
+    EXPECT_EQ(ufo.MouseX, 10);
+    EXPECT_EQ(ufo.MouseY, 6);
+    QTest::mouseRelease(face.pad(), Qt::LeftButton, {}, QPoint(30, 4));
+    EXPECT_EQ(ufo.MouseFlag, 0);
+    EXPECT_EQ(ufo.MouseX, 10);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "modules/Catalog.h"
 #include "platform/RecordCodec.h"
 #include "userfunc/library/LedMatrix.h"
+#include "userfunc/modules/UFO.h"
 #include "userfunc/modules/ULR.h"
 
 namespace veltmark::userfunc {
@@ -67,6 +68,48 @@ TEST_F(UFLampModulesTest, AULRLaysOutItsRowAndLightsOnlyTheLampsWhoseBitsChange)
     run("nLED(0), LED(3)");
     EXPECT_EQ(ulr.lampCount(), 0);
     EXPECT_EQ(ulr.Lamps.LastLedBits, static_cast<std::uint32_t>(-1)) << "without lamps a pattern is not kept";
+}
+
+TEST_F(UFLampModulesTest, AUFODrivesItsLampButtonAndPadAndReadsTheButtonAsIn1) {
+    UFOInstance& ufo = create<UFO>(TypeId::UCalc7);
+    EXPECT_EQ(ufo.rec().IndicatorMode, 1) << "a new UFO shows the lamp alone";
+
+    run("nLED(3), LED(1)");
+    EXPECT_TRUE(ufo.LampOn);
+    EXPECT_FALSE(ufo.ButtonDown);
+    run("LED(2)");
+    EXPECT_FALSE(ufo.LampOn);
+    EXPECT_TRUE(ufo.ButtonDown);
+    run("out(in1 * 50)");
+    EXPECT_EQ(ufo.output(), 50) << "the pressed button reads 1";
+    ufo.ButtonDown = false;  // the user releases it
+    run("LED(2)");
+    EXPECT_FALSE(ufo.ButtonDown) << "a repeated pattern changes nothing";
+
+    run("nLED(9), LED(-12)");
+    EXPECT_EQ(ufo.rec().IndicatorMode, 4);
+    EXPECT_EQ(ufo.PadText, "-12");
+    run("TxtLabel(\"hello\")");
+    EXPECT_EQ(ufo.PadText, "hello");
+    run("LED(7)");
+    run("TxtLabel(\"hello\")");
+    EXPECT_EQ(ufo.PadText, "7") << "the label last asked for is not shown again";
+}
+
+TEST_F(UFLampModulesTest, TheUFOPadMeasuresADragInPixelsFromThePressAndKeepsItAfterTheRelease) {
+    UFOInstance& ufo = create<UFO>(TypeId::UCalc7);
+    ufo.padMove(1, 0, 900, 900);
+    EXPECT_EQ(ufo.MouseX, 0) << "no press, no tracking";
+    ufo.padPress(1, 1, 300, 150);
+    ufo.padMove(1, 1, 450, 60);
+    EXPECT_EQ(ufo.MouseFlag, 1);
+    EXPECT_EQ(ufo.MouseX, 10);
+    EXPECT_EQ(ufo.MouseY, 6);
+    EXPECT_EQ(ufo.MouseShift, 1);
+    ufo.padRelease(1, 0, 450, 60);
+    EXPECT_EQ(ufo.MouseFlag, 0);
+    EXPECT_EQ(ufo.MouseX, 10);
+    EXPECT_EQ(ufo.MouseY, 6);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "modules/TypeList.h"
 #include "userfunc/modules/UCV.h"
 #include "userfunc/modules/UFV.h"
+#include "userfunc/modules/UFO.h"
 #include "userfunc/modules/ULR.h"
 
 namespace veltmark {
@@ -10,6 +11,7 @@ namespace veltmark {
 using UserFuncTypes = TypeList<
     Installed<TypeId::UCalc4, userfunc::UFV>,
     Installed<TypeId::UCalc3, userfunc::UCV>,
-    Installed<TypeId::UCalc0, userfunc::ULR>>;
+    Installed<TypeId::UCalc0, userfunc::ULR>,
+    Installed<TypeId::UCalc7, userfunc::UFO>>;
 
 }  // namespace veltmark
