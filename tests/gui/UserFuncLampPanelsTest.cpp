@@ -15,6 +15,7 @@
 #include "gui/ClockPanelFixture.h"
 #include "userfunc/library/LedMatrix.h"
 #include "userfunc/modules/frmUCalc0.h"
+#include "userfunc/modules/frmUCalc6.h"
 #include "userfunc/modules/frmUCalc7.h"
 
 namespace veltmark::userfunc {
@@ -120,6 +121,44 @@ TEST_F(UserFuncLampPanelsTest, AUFOPanelShowsTheIndicatorsItsSlotChoosesAndTrack
     QTest::mouseRelease(face.pad(), Qt::LeftButton, {}, QPoint(30, 4));
     EXPECT_EQ(ufo.MouseFlag, 0);
     EXPECT_EQ(ufo.MouseX, 10);
+}
+
+TEST_F(UserFuncLampPanelsTest, AULMPanelSizesItsGridAndSwitchesCellsUnderTheMouse) {
+    type<ULM>(TypeId::UCalc6).Create();
+    auto& face = panel<frmUCalc6>(TypeId::UCalc6);
+    auto& ulm = *type<ULM>(TypeId::UCalc6).at(0);
+    EXPECT_EQ(face.lamps()->lampCount(), 16);
+    EXPECT_EQ(inner(face), QSize(4020 / 15, 630 / 15));
+    EXPECT_TRUE(face.lockBox()->isVisibleTo(&face));
+
+    run(face, "nLED(32), nLED(-32)");
+    EXPECT_EQ(face.lamps()->lampCount(), 1024);
+    EXPECT_EQ(inner(face), QSize(5985 / 15, 5280 / 15));
+
+    run(face, "nLED(8), nLED(-4)");
+    EXPECT_EQ(face.lamps()->lampCount(), 32);
+    const QPoint cell = face.lamps()->lamp(2 * 8 + 3).place.center();  // row 2, column 3
+    QTest::mouseClick(&face, Qt::LeftButton, {}, cell);
+    EXPECT_TRUE(face.lamps()->isLit(2 * 8 + 3));
+    EXPECT_EQ(ulm.rec().RowBits[2], 8);
+
+    face.lockBox()->click();
+    QTest::mouseClick(&face, Qt::LeftButton, {}, cell);
+    EXPECT_TRUE(face.lamps()->isLit(2 * 8 + 3)) << "locked: the press only reports the cell";
+    run(face, "out(inC * 100 + in4)");
+    EXPECT_EQ(face.outputBox()->text(), "102");
+
+    repainted(face.lamps());
+    run(face, "LM.(0, 1), LED(5)");
+    EXPECT_TRUE(face.lamps()->isLit(0));
+    EXPECT_EQ(repainted(face.lamps()), QRegion(face.lamps()->lamp(0).place));
+    run(face, "LM.(0, 3), LED(5)");
+    EXPECT_TRUE(repainted(face.lamps()).isEmpty()) << "the same LED value redraws nothing";
+
+    run(face, "nLED(0)");
+    EXPECT_EQ(face.lamps()->lampCount(), 0);
+    EXPECT_FALSE(face.lockBox()->isVisibleTo(&face));
+    EXPECT_EQ(inner(face), QSize(4020 / 15, 360 / 15));
 }
 
 }  // namespace

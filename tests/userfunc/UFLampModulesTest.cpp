@@ -8,6 +8,7 @@
 #include "platform/RecordCodec.h"
 #include "userfunc/library/LedMatrix.h"
 #include "userfunc/modules/UFO.h"
+#include "userfunc/modules/ULM.h"
 #include "userfunc/modules/ULR.h"
 
 namespace veltmark::userfunc {
@@ -110,6 +111,89 @@ TEST_F(UFLampModulesTest, TheUFOPadMeasuresADragInPixelsFromThePressAndKeepsItAf
     EXPECT_EQ(ufo.MouseFlag, 0);
     EXPECT_EQ(ufo.MouseX, 10);
     EXPECT_EQ(ufo.MouseY, 6);
+}
+
+struct ULMTest : UFLampModulesTest {
+    ULMInstance& ulm = create<ULM>(TypeId::UCalc6);
+    int page() { return ulm.pageId(); }
+};
+
+TEST_F(ULMTest, ANewULMIsOneRowOfSixteenAndTheSlotLaysOutBothCounts) {
+    EXPECT_EQ(ulm.rec().Name, "ULM-01");
+    EXPECT_EQ(ulm.cols(), 16);
+    EXPECT_EQ(ulm.rows(), 1);
+    run("nLED(8), nLED(-4)");
+    EXPECT_EQ(ulm.cols(), 8);
+    EXPECT_EQ(ulm.rows(), 4);
+    EXPECT_EQ(ulm.rec().GridRows, 4);
+    run("nLED(0)");
+    EXPECT_FALSE(ulm.hasGrid());
+    EXPECT_TRUE(ulm.press(true, 20, 40)) << "a press without a grid does nothing";
+    EXPECT_EQ(ulm.rec().RowBits[0], 0);
+}
+
+TEST_F(ULMTest, TheGridFollowsItsPageOnAnLEDRequestOfANewValue) {
+    run("nLED(8), nLED(-4), LM.(1, 6), LED(5)");
+    EXPECT_EQ(ulm.Shown[1], 6u);
+    EXPECT_EQ(ulm.rec().RowBits[1], 6);
+    run("LM.(1, 1), LED(5)");
+    EXPECT_EQ(ulm.Shown[1], 6u) << "the same LED value redraws nothing";
+    run("LED(6)");
+    EXPECT_EQ(ulm.Shown[1], 1u);
+    run("LM.(2, 511), LED(7)");
+    EXPECT_EQ(ulm.Shown[2], 255u) << "columns beyond the grid are not drawn";
+    EXPECT_EQ(ulm.rec().RowBits[2], 511);
+}
+
+// Pixels: column c starts at 12 c + 13, row r at 10 r + 31; the number strip above row 0 acts on it.
+TEST_F(ULMTest, PressesToggleCellsAndDragsPaintThemUnlessLocked) {
+    run("nLED(8), nLED(-4)");
+    ASSERT_TRUE(ulm.press(true, 12 * 3 + 15, 10 * 2 + 33));
+    EXPECT_EQ(ulm.rec().RowBits[2], 8);
+    EXPECT_EQ(ledRow(uf, page(), 2), 8u);
+    run("out(inC * 100 + in3 * 10 + in4)");
+    EXPECT_EQ(ulm.output(), 127) << "InC 1, In3 3, In4 2, limited";
+    run("out(in3 * 10 + in4)");
+    EXPECT_EQ(ulm.output(), 32);
+
+    EXPECT_TRUE(ulm.press(true, 12 * 3 + 15, 10 * 2 + 33));
+    EXPECT_EQ(ulm.rec().RowBits[2], 0) << "a second press toggles the cell off";
+
+    EXPECT_TRUE(ulm.press(true, 20, 25)) << "the number strip acts on row 0";
+    EXPECT_EQ(ulm.rec().RowBits[0], 1);
+    EXPECT_FALSE(ulm.press(true, 20, 10)) << "higher up the left button drags the panel";
+    EXPECT_TRUE(ulm.press(true, 500, 35));
+    EXPECT_EQ(ulm.rec().RowBits[0], 1 | 128) << "right of the grid: the last column";
+
+    ulm.drag(false, 13 + 12 * 1, 41);
+    ulm.drag(false, 13 + 12 * 2, 41);
+    EXPECT_EQ(ulm.rec().RowBits[1], 6);
+    ulm.drag(true, 13 + 12 * 1, 41);
+    EXPECT_EQ(ulm.rec().RowBits[1], 4) << "the right button paints off";
+
+    ulm.Lock = true;
+    EXPECT_TRUE(ulm.press(true, 13 + 12 * 2, 41));
+    EXPECT_EQ(ulm.rec().RowBits[1], 4) << "locked: the cell stays";
+    EXPECT_EQ(ulm.MouseState, 1);
+    EXPECT_EQ(ulm.MouseCol, 2);
+    ulm.drag(true, 13 + 12 * 3, 41);
+    EXPECT_EQ(ulm.rec().RowBits[1], 4);
+}
+
+TEST_F(ULMTest, LitCellsComeBackWithTheRecordAndARebuildDarkensClearedRows) {
+    run("nLED(8), nLED(-4), LM.(3, 12), LED(1)");
+    ulm.rec().RowBits[9] = 77;  // a row outside the grid, as a file may carry it
+    ulm.Form_Load();            // what loading the record does
+    EXPECT_EQ(ulm.Shown[3], 12u);
+    EXPECT_EQ(ledRow(uf, page(), 3), 12u) << "the functions read the loaded rows at once";
+    EXPECT_EQ(ledRow(uf, page(), 9), 77u) << "kept in the matrix";
+    EXPECT_EQ(ulm.Shown[9], 0u);
+
+    uf.RegisterFormulaLibrary();
+    EXPECT_EQ(ulm.Shown[3], 12u);
+    run("LED(2)");
+    EXPECT_EQ(ulm.Shown[3], 0u);
+    EXPECT_NE(page(), 0) << "the panel took a compact id again, not page 0";
 }
 
 }  // namespace
