@@ -15,6 +15,7 @@
 #include "gui/ClockPanelFixture.h"
 #include "userfunc/library/LedMatrix.h"
 #include "userfunc/modules/frmUCalc0.h"
+#include "userfunc/modules/frmUCalc5.h"
 #include "userfunc/modules/frmUCalc6.h"
 #include "userfunc/modules/frmUCalc7.h"
 
@@ -121,6 +122,40 @@ TEST_F(UserFuncLampPanelsTest, AUFOPanelShowsTheIndicatorsItsSlotChoosesAndTrack
     QTest::mouseRelease(face.pad(), Qt::LeftButton, {}, QPoint(30, 4));
     EXPECT_EQ(ufo.MouseFlag, 0);
     EXPECT_EQ(ufo.MouseX, 10);
+}
+
+TEST_F(UserFuncLampPanelsTest, AUFXPanelFollowsItsFormulaInputAndShapesItsColumnByCount) {
+    type<UFX>(TypeId::UCalc5).Create();
+    auto& face = panel<frmUCalc5>(TypeId::UCalc5);
+    ASSERT_EQ(face.lamps()->lampCount(), 1);
+    EXPECT_EQ(face.lamps()->lamp(0).place, QRect(67, 23, 10, 10));
+    EXPECT_EQ(face.inputButton(5)->toolTip(), "Select Formula Number");
+
+    auto& ufx = *type<UFX>(TypeId::UCalc5).at(0);
+    slot(12, "out(12)");
+    slot(40, "out(40)");
+    connect(ufx, UFXInstance::kFormula, systemSourceName(Source::Constant0 + 40));
+    {
+        std::lock_guard lock(engine.mutex);
+        lists.ClockTick();
+    }
+    face.refresh();
+    EXPECT_EQ(face.nameLabel()->toolTip(), "slot 40") << "the tip follows the formula input without a clock";
+
+    const struct {
+        int count;
+        QRect last;
+        bool round;
+    } forms[] = {{20, QRect(65, 5 * 15 + 21, 14, 6), false},
+                 {6, QRect(65, 9 * 5 + 21, 14, 7), false},
+                 {5, QRect(67, 17 * 4 + 23, 10, 10), true}};
+    for (const auto& f : forms) {
+        const auto lamps = frmUCalc5::lampsFor(f.count);
+        ASSERT_FALSE(lamps.empty());
+        EXPECT_EQ(static_cast<int>(lamps.size()), std::min(f.count, 16));
+        EXPECT_EQ(lamps.back().place, f.last) << f.count;
+        EXPECT_EQ(lamps.back().round, f.round) << f.count;
+    }
 }
 
 TEST_F(UserFuncLampPanelsTest, AULMPanelSizesItsGridAndSwitchesCellsUnderTheMouse) {

@@ -8,6 +8,7 @@
 #include "platform/RecordCodec.h"
 #include "userfunc/library/LedMatrix.h"
 #include "userfunc/modules/UFO.h"
+#include "userfunc/modules/UFX.h"
 #include "userfunc/modules/ULM.h"
 #include "userfunc/modules/ULR.h"
 
@@ -111,6 +112,86 @@ TEST_F(UFLampModulesTest, TheUFOPadMeasuresADragInPixelsFromThePressAndKeepsItAf
     EXPECT_EQ(ufo.MouseFlag, 0);
     EXPECT_EQ(ufo.MouseX, 10);
     EXPECT_EQ(ufo.MouseY, 6);
+}
+
+// A UFX takes its slot from its formula input on every update and evaluates only on clock edges.
+TEST_F(UFLampModulesTest, AUFXRunsTheSlotItsFormulaInputNamesOnClockEdges) {
+    UFXInstance& ufx = create<UFX>(TypeId::UCalc5);
+    EXPECT_EQ(ufx.rec().LedCount, 1);
+    slot(12, "out(12)");
+    slot(40, "out(40), GOTO(12)");
+    ufx.connectInput(UFXInstance::kFormula, constant(12));
+    tick();
+    EXPECT_EQ(ufx.CurrentSlot, 12);
+    EXPECT_EQ(ufx.output(), 0) << "the clock never rose";
+    ufx.connectInput(0, constant(100));
+    tick();
+    EXPECT_EQ(ufx.output(), 12);
+    ufx.connectInput(UFXInstance::kFormula, constant(40));
+    tick();
+    EXPECT_EQ(ufx.CurrentSlot, 40) << "the slot follows at once";
+    EXPECT_EQ(ufx.output(), 12) << "but runs only on the next edge";
+    ufx.connectInput(0, constant(0));
+    tick();
+    ufx.connectInput(0, constant(100));
+    tick();
+    EXPECT_EQ(ufx.output(), 40);
+    ufx.connectInput(0, constant(126));
+    tick();
+    EXPECT_EQ(ufx.CurrentSlot, 40) << "GOTO has no effect";
+
+    slot(40, "nLED(20), LED(65536)");
+    tick();
+    EXPECT_EQ(ufx.rec().LedCount, 16);
+    EXPECT_EQ(ufx.Lamps.Lit, 0u) << "bit 16 lights no lamp";
+    slot(40, "LED(1)");
+    tick();
+    EXPECT_EQ(ufx.Lamps.Lit, 1u);
+
+    // The reset pulse with AutoStart evaluates whatever the clock.
+    ufx.connectInput(0, constant(5));
+    slot(40, "out(77)");
+    tick();
+    EXPECT_NE(ufx.output(), 77);
+    engine.timers.ResetPending = true;
+    tick();
+    EXPECT_EQ(ufx.output(), 77);
+}
+
+// Blank records take the sizes files of these types have always had.
+TEST(UFLampRecords, BlankRecordsHaveTheirFileSizes) {
+    const auto size = [](auto record) {
+        std::vector<std::uint8_t> bytes;
+        RecordWriter out(bytes);
+        record.visit(out);
+        return bytes.size();
+    };
+    EXPECT_EQ(size(ULRRecord{}), 278u);
+    EXPECT_EQ(size(UFORecord{}), 278u);
+    EXPECT_EQ(size(UFXRecord{}), 3222u);
+    EXPECT_EQ(size(ULMRecord{}), 1558u);
+}
+
+// Counts a file may hold beyond what the panels show are limited when laid out, and kept in the record.
+TEST_F(UFLampModulesTest, CountsFromAFileAreLimitedWhenLaidOut) {
+    ULRInstance& ulr = create<ULR>(TypeId::UCalc0);
+    UFOInstance& ufo = create<UFO>(TypeId::UCalc7);
+    UFXInstance& ufx = create<UFX>(TypeId::UCalc5);
+    ULMInstance& ulm = create<ULM>(TypeId::UCalc6);
+    ulr.rec().LedCount = 40;
+    ufo.rec().IndicatorMode = 9;
+    ufx.rec().LedCount = -3;
+    ulm.rec().GridCols = 200;
+    ulm.rec().GridRows = 33;
+    for (ModuleInstance* m : {static_cast<ModuleInstance*>(&ulr), static_cast<ModuleInstance*>(&ufo),
+                              static_cast<ModuleInstance*>(&ufx), static_cast<ModuleInstance*>(&ulm)})
+        m->Form_Load();
+    EXPECT_EQ(ulr.lampCount(), 32);
+    EXPECT_EQ(ufo.mode(), 4);
+    EXPECT_EQ(ufx.lampCount(), 0);
+    EXPECT_EQ(ulm.cols(), 32);
+    EXPECT_EQ(ulm.rows(), 32);
+    EXPECT_EQ(ulm.rec().GridCols, 200);
 }
 
 struct ULMTest : UFLampModulesTest {

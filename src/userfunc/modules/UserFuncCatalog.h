@@ -3,6 +3,7 @@
 #include "userfunc/modules/UCV.h"
 #include "userfunc/modules/UFV.h"
 #include "userfunc/modules/UFO.h"
+#include "userfunc/modules/UFX.h"
 #include "userfunc/modules/ULM.h"
 #include "userfunc/modules/ULR.h"
 
@@ -14,6 +15,7 @@ using UserFuncTypes = TypeList<
     Installed<TypeId::UCalc3, userfunc::UCV>,
     Installed<TypeId::UCalc0, userfunc::ULR>,
     Installed<TypeId::UCalc7, userfunc::UFO>,
-    Installed<TypeId::UCalc6, userfunc::ULM>>;
+    Installed<TypeId::UCalc6, userfunc::ULM>,
+    Installed<TypeId::UCalc5, userfunc::UFX>>;
 
 }  // namespace veltmark

@@ -4,6 +4,7 @@
 #include "userfunc/modules/UFV.h"
 #include "userfunc/modules/frmUFPanel.h"
 #include "userfunc/modules/frmUCalc0.h"
+#include "userfunc/modules/frmUCalc5.h"
 #include "userfunc/modules/frmUCalc6.h"
 #include "userfunc/modules/frmUCalc7.h"
 
@@ -16,6 +17,7 @@ PanelBase* makeUserFuncPanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::UCalc0: return new userfunc::frmUCalc0(desktop, type, index);
     case TypeId::UCalc7: return new userfunc::frmUCalc7(desktop, type, index);
     case TypeId::UCalc6: return new userfunc::frmUCalc6(desktop, type, index);
+    case TypeId::UCalc5: return new userfunc::frmUCalc5(desktop, type, index);
     default: return nullptr;
     }
 }
