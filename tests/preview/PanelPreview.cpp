@@ -736,6 +736,33 @@ void saveTableEditor(const QDir& folder) {
 }
 
 // The user-function editor with a few slots, a sub function and a variable, one slot selected.
+// The lamp panels of the user functions lit by one slot: a full row, the UFO pad, a UFX column and a
+// 32 x 32 matrix of random cells.
+void saveUserFuncLamps(const QDir& folder) {
+    Engine engine;
+    installModuleTypes(engine);
+    engine.timers.SnapshotCount = 1;
+    auto& uf = engine.state<userfunc::UserFunctions>();
+    uf.RegisterFormulaLibrary();
+    uf.SlotExpr[0] = uf.parser.ucParse("fnEval(nLED(32), nLED(-32), LMRan, LED(LRan), out(64))");
+    const TypeId lamps[] = {TypeId::UCalc0, TypeId::UCalc7, TypeId::UCalc5, TypeId::UCalc6};
+    for (TypeId id : lamps) engine.type(id)->Create();
+    engine.timers.ResetPending = true;  // the UFX evaluates once without a clock
+    engine.modLists.ClockTick();
+
+    Desktop desktop(engine);
+    desktop.resize(1100, 420);
+    desktop.setPalette(desktopPalette(desktop.palette()));
+    int left = 8;
+    for (TypeId id : lamps) {
+        PanelBase* panel = makePanel(desktop, id, 0);
+        panel->move(left, 8);
+        panel->refresh();
+        left += panel->width() + 8;
+    }
+    save(desktop, folder, QStringLiteral("userfunc-lamps.png"));
+}
+
 void saveUserFunctionEditor(const QDir& folder) {
     Engine engine;
     QTemporaryDir settingsDir;
@@ -811,6 +838,7 @@ int run(const QDir& folder) {
     saveTableEditor(folder);
     saveMidiControls(folder);
     saveUserFunctionEditor(folder);
+    saveUserFuncLamps(folder);
 
     // The Options window over in-memory devices, with settings of its own so no real ones are touched.
     auto backend = std::make_unique<LoopbackMidiBackend>();

@@ -5,7 +5,7 @@
 namespace veltmark::userfunc {
 
 std::span<const LibraryGroup> libraryGroups() {
-    static const std::array<LibraryGroup, 14> groups = {{
+    static const std::array<LibraryGroup, 15> groups = {{
         {2, ledFunctions()},
         {3, edgeFunctions()},
         {4, caseExFunctions()},
@@ -13,6 +13,7 @@ std::span<const LibraryGroup> libraryGroups() {
         {6, listFunctions()},
         {7, clockFunctions()},
         {8, storeFunctions()},
+        {9, ledMatrixFunctions()},
         {10, fitScaleFunctions()},
         {11, registerStoreFunctions()},
         {12, contextFunctions()},

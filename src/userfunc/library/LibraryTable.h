@@ -41,6 +41,7 @@ std::span<const LibraryEntry> gotoFunctions();      // 5
 std::span<const LibraryEntry> listFunctions();      // 6
 std::span<const LibraryEntry> clockFunctions();     // 7
 std::span<const LibraryEntry> storeFunctions();     // 8
+std::span<const LibraryEntry> ledMatrixFunctions();  // 9
 std::span<const LibraryEntry> fitScaleFunctions();  // 10
 std::span<const LibraryEntry> registerStoreFunctions();  // 11
 std::span<const LibraryEntry> contextFunctions();   // 12

@@ -6,6 +6,10 @@
 #include "userfunc/modules/UF2.h"
 #include "userfunc/modules/UFV.h"
 #include "userfunc/modules/UFXV.h"
+#include "userfunc/modules/frmUCalc0.h"
+#include "userfunc/modules/frmUCalc5.h"
+#include "userfunc/modules/frmUCalc6.h"
+#include "userfunc/modules/frmUCalc7.h"
 #include "userfunc/modules/frmUFPanel.h"
 #include "userfunc/modules/frmUFSldr.h"
 
@@ -20,6 +24,10 @@ PanelBase* makeUserFuncPanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::UCalcXC: return new userfunc::frmUFPanel<userfunc::UCXVInstance>(desktop, type, index);
     case TypeId::UCalcXV: return new userfunc::frmUFPanel<userfunc::UFXVInstance>(desktop, type, index);
     case TypeId::UFSldr: return new userfunc::frmUFSldr(desktop, type, index);
+    case TypeId::UCalc0: return new userfunc::frmUCalc0(desktop, type, index);
+    case TypeId::UCalc7: return new userfunc::frmUCalc7(desktop, type, index);
+    case TypeId::UCalc6: return new userfunc::frmUCalc6(desktop, type, index);
+    case TypeId::UCalc5: return new userfunc::frmUCalc5(desktop, type, index);
     default: return nullptr;
     }
 }
