@@ -55,6 +55,8 @@
 #include "modules/values/ValuesCatalog.h"
 #include "modules/values/frmBtnLabel.h"
 #include "modules/values/frmValLabel.h"
+#include "userfunc/library/UserFunctions.h"
+#include "userfunc/library/fTxShow.h"
 
 namespace veltmark::test {
 namespace {
@@ -619,6 +621,19 @@ void saveTableEditor(const QDir& folder) {
     module.accept();
 }
 
+// The Show Text window over two text sets, the second with its hash numbers shown.
+void saveTextSets(const QDir& folder) {
+    Engine engine;
+    userfunc::UserFunctions& library = engine.state<userfunc::UserFunctions>();
+    library.RegisterFormulaLibrary();
+    library.texts.Sets[2].Lines = {"The quick brown fox", "jumps over", "the lazy dog", "The quick brown fox"};
+    library.texts.hash(2, 0, 1);
+    library.texts.Sets[5].Lines = {"one", "two"};
+    library.texts.ShowHashes = true;
+    userfunc::fTxShow window(engine);
+    save(window, folder, QStringLiteral("show-text.png"));
+}
+
 int run(const QDir& folder) {
     Engine engine;
     auto& div = install<SumType>(engine, TypeId::Div);
@@ -668,6 +683,7 @@ int run(const QDir& folder) {
     saveEveryType(folder);
     saveTableEditor(folder);
     saveMidiControls(folder);
+    saveTextSets(folder);
 
     // The Options window over in-memory devices, with settings of its own so no real ones are touched.
     auto backend = std::make_unique<LoopbackMidiBackend>();
