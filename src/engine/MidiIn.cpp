@@ -45,6 +45,14 @@ std::int16_t MidiIn::RPNIn(int slot, int msb, int lsb) const {
     return RPNInTable.empty() ? 0 : RPNInTable[parameterIndex(slot, msb, lsb)];
 }
 
+void MidiIn::ClearNRPNIn(int slot, int msb, int lsb) {
+    if (!NRPNInTable.empty()) NRPNInTable[parameterIndex(slot, msb, lsb)] = 0;
+}
+
+void MidiIn::ClearRPNIn(int slot, int msb, int lsb) {
+    if (!RPNInTable.empty()) RPNInTable[parameterIndex(slot, msb, lsb)] = 0;
+}
+
 std::int16_t MidiIn::TriggerMask() const {
     return static_cast<std::int16_t>((engine_.midiHost().SysFlags() >> 16) & 0x7F);
 }

@@ -52,6 +52,9 @@ public:
     // The last value received for the parameter: -8192..8191 after a data entry LSB, 0..127 after an MSB only.
     std::int16_t NRPNIn(int slot, int msb, int lsb) const;
     std::int16_t RPNIn(int slot, int msb, int lsb) const;
+    // Forgets the value kept for the parameter.
+    void ClearNRPNIn(int slot, int msb, int lsb);
+    void ClearRPNIn(int slot, int msb, int lsb);
 
     // ---- options and lamps --------------------------------------------------------------------------
     bool SyncSlave = false;      // "MIDI Sync" is Slave: MIDI clock on input port 0 drives the tick

@@ -36,12 +36,14 @@
 #include "platform/Paths.h"
 #include "shell/CMRU.h"
 #include "shell/Composer.h"
+#include "platform/QtSettingsStore.h"
 #include "shell/KeyCodes.h"
 #include "shell/Version.h"
 #include "shell/fcp.h"
 #include "shell/frmAbout.h"
 #include "userfunc/editor/fUCalc.h"
 #include "userfunc/library/UserFunctions.h"
+#include "userfunc/library/fGetFileName.h"
 
 namespace veltmark {
 
@@ -190,6 +192,8 @@ void fMain::MDIForm_Load(const QString& commandLine) {
 void fMain::registerUserFunctions() {
     userfunc::UserFunctions& library = engine_.state<userfunc::UserFunctions>();
     library.RegisterFormulaLibrary();
+    library.ReadComDevices(QtSettingsStore(store_, QStringLiteral("Settings")));
+    userfunc::installFileNameDialog(engine_, this);
     library.showRunStop = [this](bool pressed) {
         const QSignalBlocker block(runStop_);
         runStop_->setChecked(pressed);

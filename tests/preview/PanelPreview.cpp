@@ -62,6 +62,8 @@
 #include "modules/values/ValuesCatalog.h"
 #include "modules/values/frmBtnLabel.h"
 #include "modules/values/frmValLabel.h"
+#include "userfunc/library/UserFunctions.h"
+#include "userfunc/library/fTxShow.h"
 
 namespace veltmark::test {
 namespace {
@@ -735,7 +737,6 @@ void saveTableEditor(const QDir& folder) {
     module.accept();
 }
 
-// The user-function editor with a few slots, a sub function and a variable, one slot selected.
 // The lamp panels of the user functions lit by one slot: a full row, the UFO pad, a UFX column and a
 // 32 x 32 matrix of random cells.
 void saveUserFuncLamps(const QDir& folder) {
@@ -763,6 +764,7 @@ void saveUserFuncLamps(const QDir& folder) {
     save(desktop, folder, QStringLiteral("userfunc-lamps.png"));
 }
 
+// The user-function editor with a few slots, a sub function and a variable, one slot selected.
 void saveUserFunctionEditor(const QDir& folder) {
     Engine engine;
     QTemporaryDir settingsDir;
@@ -784,6 +786,19 @@ void saveUserFunctionEditor(const QDir& folder) {
     editor.lstModFuncs->setCurrentRow(1);
     editor.editUserFunction();
     save(editor, folder, QStringLiteral("uf-editor.png"));
+}
+
+// The Show Text window over two text sets, the second with its hash numbers shown.
+void saveTextSets(const QDir& folder) {
+    Engine engine;
+    userfunc::UserFunctions& library = engine.state<userfunc::UserFunctions>();
+    library.RegisterFormulaLibrary();
+    library.texts.Sets[2].Lines = {"The quick brown fox", "jumps over", "the lazy dog", "The quick brown fox"};
+    library.texts.hash(2, 0, 1);
+    library.texts.Sets[5].Lines = {"one", "two"};
+    library.texts.ShowHashes = true;
+    userfunc::fTxShow window(engine);
+    save(window, folder, QStringLiteral("show-text.png"));
 }
 
 int run(const QDir& folder) {
@@ -839,6 +854,7 @@ int run(const QDir& folder) {
     saveMidiControls(folder);
     saveUserFunctionEditor(folder);
     saveUserFuncLamps(folder);
+    saveTextSets(folder);
 
     // The Options window over in-memory devices, with settings of its own so no real ones are touched.
     auto backend = std::make_unique<LoopbackMidiBackend>();

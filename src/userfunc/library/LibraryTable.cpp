@@ -5,7 +5,8 @@
 namespace veltmark::userfunc {
 
 std::span<const LibraryGroup> libraryGroups() {
-    static const std::array<LibraryGroup, 15> groups = {{
+    static const std::array<LibraryGroup, 22> groups = {{
+        {1, textVariableFunctions()},
         {2, ledFunctions()},
         {3, edgeFunctions()},
         {4, caseExFunctions()},
@@ -18,6 +19,12 @@ std::span<const LibraryGroup> libraryGroups() {
         {11, registerStoreFunctions()},
         {12, contextFunctions()},
         {13, randomFunctions()},
+        {14, midiFunctions()},
+        {15, fileFunctions()},
+        {16, textSetFunctions()},
+        {17, stringFunctions()},
+        {19, textArrayFunctions()},
+        {20, textRegisterFunctions()},
         {24, bitFunctions()},
         {25, valueRegisterFunctions()},
         {26, letterFunctions()},

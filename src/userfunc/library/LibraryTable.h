@@ -34,6 +34,7 @@ struct LibraryGroup {
 std::span<const LibraryGroup> libraryGroups();
 
 // The groups, each from the file of its functions.
+std::span<const LibraryEntry> textVariableFunctions();  // 1
 std::span<const LibraryEntry> ledFunctions();       // 2
 std::span<const LibraryEntry> edgeFunctions();      // 3
 std::span<const LibraryEntry> caseExFunctions();    // 4
@@ -46,6 +47,12 @@ std::span<const LibraryEntry> fitScaleFunctions();  // 10
 std::span<const LibraryEntry> registerStoreFunctions();  // 11
 std::span<const LibraryEntry> contextFunctions();   // 12
 std::span<const LibraryEntry> randomFunctions();    // 13
+std::span<const LibraryEntry> midiFunctions();      // 14
+std::span<const LibraryEntry> fileFunctions();      // 15
+std::span<const LibraryEntry> textSetFunctions();   // 16
+std::span<const LibraryEntry> stringFunctions();    // 17
+std::span<const LibraryEntry> textArrayFunctions();  // 19
+std::span<const LibraryEntry> textRegisterFunctions();  // 20
 std::span<const LibraryEntry> bitFunctions();       // 24
 std::span<const LibraryEntry> valueRegisterFunctions();  // 25
 std::span<const LibraryEntry> letterFunctions();    // 26

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/Engine.h"
+#include "platform/SettingsStore.h"
 #include "userfunc/library/LibraryTable.h"
 
 namespace veltmark::userfunc {
@@ -57,6 +58,7 @@ void UserFunctions::RegisterFormulaLibrary() {
     VarHandles.fill(0);
     VarCount = 0;
     AutoStart = true;
+    if (UFTrack < 0) UFTrack = engine.midiRecorder.PopTrackNumber();
     CloseFormulaFiles();
     UserFunctionTimers& timers = engine.clock.userTimers;
     for (int i = 0; i < UserFunctionTimers::kTimers; ++i) {
@@ -133,6 +135,13 @@ void UserFunctions::CloseFormulaFiles() {
     // Closing a stream reports nothing that could stop the loop.
     for (std::unique_ptr<std::fstream>& file : FormulaFiles) {
         file.reset();
+    }
+}
+
+void UserFunctions::ReadComDevices(const SettingsStore& settings) {
+    for (int n = 0; n < kComPorts; ++n) {
+        std::string& device = ComDevices[static_cast<std::size_t>(n)];
+        device = settings.value("COM" + std::to_string(n + 1), device);
     }
 }
 

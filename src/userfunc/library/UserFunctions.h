@@ -4,6 +4,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -11,10 +12,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/SerialPort.h"
+#include "userfunc/library/TextSets.h"
 #include "userfunc/parser/UCFastMath.h"
 
 namespace veltmark {
 class Engine;
+class SettingsStore;
 }
 
 namespace veltmark::userfunc {
@@ -35,6 +39,8 @@ inline constexpr int kTipBanks = 17;  // the clock button and inputs 1..16
 inline constexpr int kListDepth = 36;
 inline constexpr int kMaxLoopRepeat = 32767;  // Loop makes at most this many passes plus one
 inline constexpr int kEdgeSlots = 128;
+inline constexpr int kFileNameLists = 10;
+inline constexpr int kComPorts = 4;
 
 inline constexpr const char* kDefaultSlotText = "out(in1+in2+in3+in4)";
 inline constexpr const char* kOutOfIdsMessage = "Out of Module ID allocation, Module ID set to 127.";
@@ -99,6 +105,8 @@ public:
     // every slot at the default slot text.
     void RegisterFormulaLibrary();
     void CloseFormulaFiles();
+    // The device of each of COM1 .. COM4, from the settings "COM1" .. "COM4".
+    void ReadComDevices(const SettingsStore& settings);
     // The variable handle of a name (case ignored), defining it on first use; -1 when the table is full.
     int VarHandleOf(std::string_view name);
     // The compact id (1..127) of the evaluating panel, handed out on its first use.
@@ -159,6 +167,30 @@ public:
     // Global stores, made on first use and never cleared.
     std::vector<float> StoreTable;  // 32 pages of 1024
     std::vector<float> XTables;     // 128 tables of 128
+
+    // Texts: the shared 128 x 128 text array (made on first use), the file-name lists and the text sets,
+    // kept for the whole run.
+    std::vector<std::string> TextArrayX;
+    std::array<std::vector<std::string>, kFileNameLists> FileNameLists;
+    TextSets texts;
+
+    // The recording track of everything the functions send, taken once at the first registration.
+    std::int16_t UFTrack = -1;
+
+    // Element kind of each open formula file: 0 byte, 1 word, 2 long, 3 single, 4 double.
+    std::array<std::uint8_t, kFormulaFiles> FormulaFileKinds{};
+    // Relative file names are taken from here; empty for the process's working folder.
+    std::filesystem::path WorkingFolder;
+
+    // COM1 .. COM4 and the devices they open (a setting each).
+    std::array<SerialPort, kComPorts> ComPorts;
+    std::array<std::string, kComPorts> ComDevices = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"};
+
+    // The file dialog a GetFileName call asked for has not answered yet.
+    bool FileNamePending = false;
+    // Shows the file dialog for the variable of that handle; set by the window side, run on the window
+    // thread after the tick. Without it the dialog answers as cancelled.
+    std::function<void(int handle)> chooseFileName;
 
     // Shows the transport button pressed or released; set by the main window, run on the window thread.
     std::function<void(bool)> showRunStop;
