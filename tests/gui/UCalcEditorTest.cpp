@@ -27,6 +27,7 @@
 #include "userfunc/editor/fUCalc.h"
 #include "userfunc/editor/fUCalcImport.h"
 #include "userfunc/library/UserFunctions.h"
+#include "userfunc/library/fTxShow.h"
 
 namespace veltmark::userfunc {
 namespace {
@@ -377,6 +378,28 @@ TEST_F(UCalcEditorTest, TheMainWindowShowsItAndPatchesBringTheirFunctions) {
     QApplication::processEvents();
     EXPECT_EQ(runSlot(0), 1.0);
     EXPECT_EQ(editor->lstModFuncs->item(4)->text(), QStringLiteral("4. "));
+}
+
+// "Show Text Arrays" says so while no set holds a line, and shows the sets once one does.
+TEST_F(UCalcEditorTest, ShowTextArraysOpensTheSetsOnceTheyHoldText) {
+    start();
+    QAction* show = nullptr;
+    for (QAction* menu : window->menuBar()->actions())
+        if (menu->menu() && !show) show = findAction(menu->menu(), QStringLiteral("Show Text Arrays"));
+    ASSERT_NE(show, nullptr);
+
+    QString said;
+    ModalAnswer<QMessageBox> notice([&](QMessageBox& box) {
+        said = box.text();
+        box.accept();
+    });
+    show->trigger();
+    EXPECT_EQ(said, "No Text Defined.");
+
+    library().texts.Sets[3].Lines = {"a line"};
+    ModalAnswer<fTxShow> sets([](fTxShow& w) { w.reject(); });
+    show->trigger();
+    EXPECT_TRUE(sets.answered);
 }
 
 }  // namespace

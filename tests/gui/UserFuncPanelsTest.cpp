@@ -7,6 +7,9 @@
 
 #include "engine/SystemSources.h"
 #include "gui/ClockPanelFixture.h"
+#include "gui/GuiTest.h"
+#include "gui/bxc.h"
+#include "modules/values/Value.h"
 #include "gui/widgets/SourceButton.h"
 #include "userfunc/modules/UCV.h"
 #include "userfunc/modules/UFV.h"
@@ -70,6 +73,36 @@ TEST_F(UserFuncPanelsTest, AUCVPanelKeepsItsClockButtonWhenItShowsNoInputs) {
     face.refresh();
     EXPECT_TRUE(face.inputButton(0)->isVisibleTo(&face));
     EXPECT_FALSE(face.inputButton(1)->isVisibleTo(&face));
+}
+
+// The connect window names the clock by its own caption; a source removed from the patch reads " Off (0)" at
+// once and in every stored snapshot.
+TEST_F(UserFuncPanelsTest, TheClockConnectsByNameAndARemovedSourceTurnsOffInEverySnapshot) {
+    engine.timers.SnapshotCount = 2;
+    type<Value>(TypeId::Value).Create();
+    type<UCV>(TypeId::UCalc3).Create();
+    auto& face = panel<frmUFPanel<UCVInstance>>(TypeId::UCalc3);
+    QString caption;
+    test::ModalAnswer<bxc> window([&](bxc& d) {
+        caption = d.windowTitle();
+        d.reject();
+    });
+    face.inputButton(0)->click();
+    EXPECT_EQ(caption, "Connect: UCV-01 Clock");
+
+    UCVInstance& ucv = *type<UCV>(TypeId::UCalc3).at(0);
+    {
+        std::lock_guard lock(engine.mutex);
+        for (std::int16_t s : {0, 1}) {
+            engine.timers.CurrentSnapshot = s;
+            connect(ucv, 2, "Val-1");
+            lists.PatchStoreAll();
+        }
+        type<Value>(TypeId::Value).Unload(0);
+    }
+    face.refresh();
+    EXPECT_EQ(face.inputButton(2)->text(), " Off (0)");
+    for (int s : {0, 1}) EXPECT_EQ(type<UCV>(TypeId::UCalc3).Recs[0].In.name(2, s), " Off (0)") << s;
 }
 
 }  // namespace

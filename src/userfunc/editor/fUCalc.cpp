@@ -30,6 +30,7 @@
 #include "userfunc/editor/UserFunctionStore.h"
 #include "userfunc/editor/fUCalcImport.h"
 #include "userfunc/library/UserFunctions.h"
+#include "userfunc/library/fTxShow.h"
 
 namespace veltmark::userfunc {
 
@@ -230,8 +231,17 @@ void fUCalc::buildMenus() {
         if (ok) tFunction->setFont(font);
     });
     view->addAction(QStringLiteral("Show Text Arrays"), this, [this] {
-        // No text set holds a line until the text functions fill them.
-        QMessageBox::information(this, kTitle, QStringLiteral("No Text Defined."));
+        bool anyText = false;
+        {
+            std::lock_guard lock(engine_.mutex);
+            for (const TextSet& set : engine_.state<UserFunctions>().texts.Sets) anyText |= set.LineCount() > 0;
+        }
+        if (anyText) {
+            fTxShow window(engine_, this);
+            window.exec();
+        } else {
+            QMessageBox::information(this, kTitle, QStringLiteral("No Text Defined."));
+        }
         FocusEditBox();
     });
 
