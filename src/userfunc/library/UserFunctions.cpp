@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "userfunc/library/LibraryTable.h"
+#include "userfunc/pictures/PixFrames.h"
 
 namespace veltmark::userfunc {
 
@@ -77,6 +78,7 @@ void UserFunctions::RegisterFormulaLibrary() {
     for (std::string& desc : SlotDesc) {
         desc.clear();
     }
+    RegisterPixFunctions(*this);
 }
 
 void UserFunctions::defineLibrary() {
