@@ -79,6 +79,8 @@ struct PixFrame {
     QString toolTip;
     bool recordCursor = false;
     PixPen pen;
+    // Pixels that effects leave alone, one byte per pixel of the picture; empty for none.
+    std::vector<std::uint8_t> region;
 
     // What the window reports of the mouse.
     std::int16_t Freeze = 0;

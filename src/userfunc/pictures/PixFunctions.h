@@ -81,4 +81,33 @@ double PixFont(const CallArgs&);
 double PixText(const CallArgs&);
 double PixFontColor(const CallArgs&);
 
+// Combining, effects, palettes and guides.
+double PixCopy(const CallArgs&);
+double PixCombine(const CallArgs&);
+double PixUnderlay(const CallArgs&);
+double PixProtect(const CallArgs&);
+double PixClobber(const CallArgs&);
+double PixRotate(const CallArgs&);
+double PixShear(const CallArgs&);
+double PixEmboss(const CallArgs&);
+double PixMosaic(const CallArgs&);
+double PixOilify(const CallArgs&);
+double PixPosterize(const CallArgs&);
+double PixSolarize(const CallArgs&);
+double PixSharpen(const CallArgs&);
+double PixSoften(const CallArgs&);
+double PixFilter(const CallArgs&);
+double PixGamma(const CallArgs&);
+double PixIntensity(const CallArgs&);
+double PixContrast(const CallArgs&);
+double PixPalMake(const CallArgs&);
+double PixPalShow(const CallArgs&);
+double PixPalFetch(const CallArgs&);
+double PixPalStore(const CallArgs&);
+double PixCreateGuide(const CallArgs&);
+double PixLoadGuide(const CallArgs&);
+double PixShowGuide(const CallArgs&);
+double PixGuideX(const CallArgs&);
+double PixGuideY(const CallArgs&);
+
 }  // namespace veltmark::userfunc
