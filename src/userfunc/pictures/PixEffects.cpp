@@ -96,40 +96,40 @@ void convolve(QImage& picture, const Kernel& kernel) {
     }
 }
 
-// Box sums of each channel over size x size, by running sums along rows and then columns.
+// The mean of each channel over size x size, by running sums along the rows and then the columns; the
+// edges repeat their outer pixels.
 void boxBlur(QImage& picture, int size) {
     const int w = picture.width(), h = picture.height();
     const int before = (size - 1) / 2, after = size / 2;
-    std::vector<int> acc(static_cast<std::size_t>(w) * h * 3);
+    std::vector<int> rows(static_cast<std::size_t>(w) * h * 3);
     for (int y = 0; y < h; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        int r = 0, g = 0, b = 0;
+        for (int i = -before; i <= after; ++i) {
+            const QRgb p = in[std::clamp(i, 0, w - 1)];
+            r += qRed(p), g += qGreen(p), b += qBlue(p);
+        }
         for (int x = 0; x < w; ++x) {
-            int r = 0, g = 0, b = 0;
-            for (int i = x - before; i <= x + after; ++i) {
-                const QRgb p = in[std::clamp(i, 0, w - 1)];
-                r += qRed(p);
-                g += qGreen(p);
-                b += qBlue(p);
-            }
-            int* a = &acc[(static_cast<std::size_t>(y) * w + x) * 3];
-            a[0] = r;
-            a[1] = g;
-            a[2] = b;
+            int* a = &rows[(static_cast<std::size_t>(y) * w + x) * 3];
+            a[0] = r, a[1] = g, a[2] = b;
+            const QRgb out = in[std::clamp(x - before, 0, w - 1)], in2 = in[std::clamp(x + after + 1, 0, w - 1)];
+            r += qRed(in2) - qRed(out), g += qGreen(in2) - qGreen(out), b += qBlue(in2) - qBlue(out);
         }
     }
     const int area = size * size;
+    std::vector<int> sums(static_cast<std::size_t>(w) * 3, 0);
+    auto row = [&](int y) { return &rows[static_cast<std::size_t>(std::clamp(y, 0, h - 1)) * w * 3]; };
+    for (int j = -before; j <= after; ++j)
+        for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += row(j)[k];
     for (int y = 0; y < h; ++y) {
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            int s[3] = {0, 0, 0};
-            for (int j = y - before; j <= y + after; ++j) {
-                const int* a = &acc[(static_cast<std::size_t>(std::clamp(j, 0, h - 1)) * w + x) * 3];
-                s[0] += a[0];
-                s[1] += a[1];
-                s[2] += a[2];
-            }
-            out[x] = qRgb(s[0] / area, s[1] / area, s[2] / area);
+            const int* s3 = &sums[static_cast<std::size_t>(x) * 3];
+            out[x] = qRgb(s3[0] / area, s3[1] / area, s3[2] / area);
         }
+        const int* leaving = row(y - before);
+        const int* entering = row(y + after + 1);
+        for (std::size_t k = 0; k < sums.size(); ++k) sums[k] += entering[k] - leaving[k];
     }
 }
 
@@ -175,28 +175,36 @@ void mosaic(QImage& picture, int tile) {
     }
 }
 
-// Each pixel takes the mean colour of the commonest of 16 brightness classes around it.
+// Each pixel takes the mean colour of the commonest of 16 brightness classes around it. The classes of a
+// row's window are kept as it slides, a column leaving and one entering at each step.
 void oilify(QImage& picture, int size) {
     const QImage source = picture.copy();
     const int w = picture.width(), h = picture.height();
     const int before = (size - 1) / 2, after = size / 2;
+    struct Classes {
+        std::array<int, 16> count{}, r{}, g{}, b{};
+        void add(QRgb p, int sign) {
+            const auto c = static_cast<std::size_t>(luma(p) >> 4);
+            count[c] += sign;
+            r[c] += sign * qRed(p);
+            g[c] += sign * qGreen(p);
+            b[c] += sign * qBlue(p);
+        }
+    };
     for (int y = 0; y < h; ++y) {
+        const int y0 = std::max(y - before, 0), y1 = std::min(y + after, h - 1);
+        auto column = [&](Classes& k, int x, int sign) {
+            if (x < 0 || x >= w) return;
+            for (int j = y0; j <= y1; ++j) k.add(reinterpret_cast<const QRgb*>(source.constScanLine(j))[x], sign);
+        };
+        Classes k;
+        for (int x = -before; x <= after; ++x) column(k, x, 1);
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            std::array<int, 16> count{}, r{}, g{}, b{};
-            for (int j = std::max(y - before, 0); j <= std::min(y + after, h - 1); ++j) {
-                const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(j));
-                for (int i = std::max(x - before, 0); i <= std::min(x + after, w - 1); ++i) {
-                    const QRgb p = in[i];
-                    const auto c = static_cast<std::size_t>(luma(p) >> 4);
-                    ++count[c];
-                    r[c] += qRed(p);
-                    g[c] += qGreen(p);
-                    b[c] += qBlue(p);
-                }
-            }
-            const auto best = static_cast<std::size_t>(std::max_element(count.begin(), count.end()) - count.begin());
-            out[x] = qRgb(r[best] / count[best], g[best] / count[best], b[best] / count[best]);
+            const auto best = static_cast<std::size_t>(std::max_element(k.count.begin(), k.count.end()) - k.count.begin());
+            out[x] = qRgb(k.r[best] / k.count[best], k.g[best] / k.count[best], k.b[best] / k.count[best]);
+            column(k, x - before, -1);
+            column(k, x + after + 1, 1);
         }
     }
 }
