@@ -138,8 +138,7 @@ double PixToolTip(const CallArgs& call) {
 
 double PixNumFrames(const CallArgs& call) {
     PixFrames& frames = pix(call);
-    const int wanted = std::min<int>(call.args[0] < 1 ? 1 : i16(call.args[0]), kPixMaxFrames);
-    if (wanted < 1) return 0;
+    const int wanted = std::clamp<int>(call.args[0] < 1 ? 1 : i16(call.args[0]), 1, kPixMaxFrames);
     while (frames.frameCount() < wanted) frames.AddFrame();
     if (frames.frameCount() > wanted) {
         frames.truncate(wanted);

@@ -13,7 +13,7 @@ namespace veltmark::userfunc {
 
 namespace {
 
-// Stored patches and expressions name the Windows folder of the original installation; it stands for the
+// Stored expressions name this Windows folder as the default place of pictures; it stands for the
 // graphics folder in the user's data folder.
 bool isDefaultFolder(std::string_view folder) {
     std::string lower(folder);
