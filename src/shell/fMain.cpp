@@ -44,6 +44,7 @@
 #include "userfunc/editor/fUCalc.h"
 #include "userfunc/library/UserFunctions.h"
 #include "userfunc/library/fGetFileName.h"
+#include "userfunc/pictures/fPix.h"
 
 namespace veltmark {
 
@@ -175,6 +176,7 @@ void fMain::MDIForm_Load(const QString& commandLine) {
     }
     ucalc_ = new userfunc::fUCalc(engine_, store_, this);
     ucalc_->Form_Load();
+    new userfunc::fPixWindows(engine_, this);
     cpuBoxAction_->setVisible(cpuMeterOn);
     showTempo();
     ResetPatchList();
@@ -398,6 +400,7 @@ void fMain::closeEvent(QCloseEvent* event) {
         engine_.clock.ShutdownStopTimers();
         engine_.modLists.Closing = true;
         engine_.state<userfunc::UserFunctions>().CloseFormulaFiles();
+        engine_.state<userfunc::PixFrames>().UnloadPixFrames();
     }
     moduleMap_->hide();
     if (ucalc_ && !PrevInstanceFlag) ucalc_->Form_Unload();

@@ -64,6 +64,7 @@
 #include "modules/values/frmValLabel.h"
 #include "userfunc/library/UserFunctions.h"
 #include "userfunc/library/fTxShow.h"
+#include "userfunc/pictures/fPix.h"
 
 namespace veltmark::test {
 namespace {
@@ -801,6 +802,23 @@ void saveTextSets(const QDir& folder) {
     save(window, folder, QStringLiteral("show-text.png"));
 }
 
+// A picture frame with a few shapes drawn by expressions.
+void savePictureFrame(const QDir& folder) {
+    Engine engine;
+    userfunc::fPixWindows windows(engine);
+    {
+        std::lock_guard lock(engine.mutex);
+        auto& uf = engine.state<userfunc::UserFunctions>();
+        uf.RegisterFormulaLibrary();
+        uf.parser.ucEvaluate(uf.parser.ucParse(
+            "fnEval(PixOn, PixFill(15790320), PixFillColor(16744448), PixShapeSet(0, 0, 2, 0), "
+            "PixShadow(4, 4, 8421504), PixShape(20, 20, 90, 90, 9000), PixShapeBand(0, 8, 65535, 255), "
+            "PixShape(140, 30, 120, 70, 2000), PixPenColor(32768), PixLine(0, 0, 60, 200, 4))"));
+    }
+    windows.sync();
+    save(*windows.window(engine.state<userfunc::PixFrames>().current().id), folder, QStringLiteral("picture-frame.png"));
+}
+
 int run(const QDir& folder) {
     Engine engine;
     auto& div = install<SumType>(engine, TypeId::Div);
@@ -855,6 +873,7 @@ int run(const QDir& folder) {
     saveUserFunctionEditor(folder);
     saveUserFuncLamps(folder);
     saveTextSets(folder);
+    savePictureFrame(folder);
 
     // The Options window over in-memory devices, with settings of its own so no real ones are touched.
     auto backend = std::make_unique<LoopbackMidiBackend>();

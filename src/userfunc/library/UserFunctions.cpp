@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "platform/SettingsStore.h"
 #include "userfunc/library/LibraryTable.h"
+#include "userfunc/pictures/PixFrames.h"
 
 namespace veltmark::userfunc {
 
@@ -79,6 +80,7 @@ void UserFunctions::RegisterFormulaLibrary() {
     for (std::string& desc : SlotDesc) {
         desc.clear();
     }
+    RegisterPixFunctions(*this);
 }
 
 void UserFunctions::defineLibrary() {
