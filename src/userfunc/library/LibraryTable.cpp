@@ -5,7 +5,7 @@
 namespace veltmark::userfunc {
 
 std::span<const LibraryGroup> libraryGroups() {
-    static const std::array<LibraryGroup, 22> groups = {{
+    static const std::array<LibraryGroup, 25> groups = {{
         {1, textVariableFunctions()},
         {2, ledFunctions()},
         {3, edgeFunctions()},
@@ -23,8 +23,11 @@ std::span<const LibraryGroup> libraryGroups() {
         {15, fileFunctions()},
         {16, textSetFunctions()},
         {17, stringFunctions()},
+        {18, sliderFunctions()},
         {19, textArrayFunctions()},
         {20, textRegisterFunctions()},
+        {21, ufoFunctions()},
+        {22, moduleDataFunctions()},
         {24, bitFunctions()},
         {25, valueRegisterFunctions()},
         {26, letterFunctions()},

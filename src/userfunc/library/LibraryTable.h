@@ -51,11 +51,17 @@ std::span<const LibraryEntry> midiFunctions();      // 14
 std::span<const LibraryEntry> fileFunctions();      // 15
 std::span<const LibraryEntry> textSetFunctions();   // 16
 std::span<const LibraryEntry> stringFunctions();    // 17
+std::span<const LibraryEntry> sliderFunctions();    // 18
 std::span<const LibraryEntry> textArrayFunctions();  // 19
 std::span<const LibraryEntry> textRegisterFunctions();  // 20
+std::span<const LibraryEntry> ufoFunctions();       // 21
+std::span<const LibraryEntry> moduleDataFunctions();  // 22
 std::span<const LibraryEntry> bitFunctions();       // 24
 std::span<const LibraryEntry> valueRegisterFunctions();  // 25
 std::span<const LibraryEntry> letterFunctions();    // 26
+
+// Points the text sets at the File modules and Info Boxes of the library's engine.
+void linkTextSetModules(UserFunctions& uf);
 
 // The library's state, for a callback.
 inline UserFunctions& library(const CallArgs& call) { return *static_cast<UserFunctions*>(call.user); }

@@ -45,22 +45,6 @@ int codeOfFirstCharacter(std::string_view text) {
     return bytes.empty() ? 0 : static_cast<unsigned char>(bytes.front());
 }
 
-std::string squeezed(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    bool gap = false;
-    for (const char c : text) {
-        if (space(c)) {
-            gap = !out.empty();
-            continue;
-        }
-        if (gap) out += ' ';
-        gap = false;
-        out += c;
-    }
-    return out;
-}
-
 bool isBlank(std::string_view text) {
     for (const char c : text)
         if (!space(c)) return false;

@@ -18,7 +18,8 @@ std::string characterOfCode(int code);
 // The Windows-1252 code of the first character; 0 for an empty text.
 int codeOfFirstCharacter(std::string_view text);
 
-// Leading and trailing white space removed, each inner run of it reduced to one blank.
+// Leading and trailing white space removed, each inner run of it reduced to one blank (defined with the
+// editor's texts, which squeeze the same way).
 std::string squeezed(std::string_view text);
 bool isBlank(std::string_view text);
 

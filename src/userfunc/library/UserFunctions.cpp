@@ -74,6 +74,7 @@ void UserFunctions::RegisterFormulaLibrary() {
         text.clear();
     }
     LedMatrix.fill(0);
+    linkTextSetModules(*this);
     defineLibrary();
     DefaultExpr = parser.ucParse(kDefaultSlotText);
     SlotExpr.fill(DefaultExpr);
