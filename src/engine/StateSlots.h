@@ -21,14 +21,16 @@ public:
     T& get(Engine& engine) {
         const std::size_t k = key<T>();
         if (k >= slots_.size()) slots_.resize(k + 1);
-        std::unique_ptr<Slot>& slot = slots_[k];
-        if (!slot) {
+        if (!slots_[k]) {
+            // Made before it is stored: a state made with the engine may make others and grow slots_.
+            std::unique_ptr<Slot> made;
             if constexpr (std::is_constructible_v<T, Engine&>)
-                slot = std::make_unique<Of<T>>(engine);
+                made = std::make_unique<Of<T>>(engine);
             else
-                slot = std::make_unique<Of<T>>();
+                made = std::make_unique<Of<T>>();
+            slots_[k] = std::move(made);
         }
-        return static_cast<Of<T>&>(*slot).value;
+        return static_cast<Of<T>&>(*slots_[k]).value;
     }
 
     // Every state that listens hears that the patch was cleared.
