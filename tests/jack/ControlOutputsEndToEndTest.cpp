@@ -22,17 +22,22 @@ struct ControlOutputsEndToEndTest : JackFixture {
     std::int16_t fixed(std::int16_t source) {
         return static_cast<std::int16_t>(engine.modLists.findSorted(systemSourceName(source)));
     }
+    // Every type installed and output port 0 on the test's client, carrying.
+    void openOutput() {
+        {
+            std::lock_guard lock(engine.mutex);
+            installModuleTypes(engine);
+            settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
+            engine.midiOut.ListMidiOutDevices(&settings);
+            ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
+        }
+        ASSERT_TRUE(outputCarries());
+    }
 };
 
 TEST_F(ControlOutputsEndToEndTest, ControlChangesAndATableSysExArriveByteForByte) {
-    {
-        std::lock_guard lock(engine.mutex);
-        installModuleTypes(engine);
-        settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
-        engine.midiOut.ListMidiOutDevices(&settings);
-        ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
-    }
-    ASSERT_TRUE(outputCarries());
+    openOutput();
+    ASSERT_FALSE(HasFatalFailure());
 
     {
         std::lock_guard lock(engine.mutex);
@@ -69,14 +74,8 @@ TEST_F(ControlOutputsEndToEndTest, ControlChangesAndATableSysExArriveByteForByte
 // The sources a user plays live: a click on a Button and a Value's knob turned to 100 each reach a Ctrl Change
 // Out, on channels 1 and 2.
 TEST_F(ControlOutputsEndToEndTest, AButtonClickAndAValueKnobArriveAsControllers) {
-    {
-        std::lock_guard lock(engine.mutex);
-        installModuleTypes(engine);
-        settings.values = {{"MidiOutPort0", "JACK: vmtest:in"}};
-        engine.midiOut.ListMidiOutDevices(&settings);
-        ASSERT_TRUE(engine.midiOut.isOpen(0)) << (observer.errors.empty() ? "" : observer.errors[0]);
-    }
-    ASSERT_TRUE(outputCarries());
+    openOutput();
+    ASSERT_FALSE(HasFatalFailure());
 
     {
         std::lock_guard lock(engine.mutex);

@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <QGridLayout>
+#include <functional>
 #include <map>
 #include <mutex>
 
@@ -667,21 +668,30 @@ void fUCalc::bFuncPaste() {
     FocusEditBox();
 }
 
-void fUCalc::bFuncErase() {
-    FocusEditBox();
-    const int slot = selectedSlot();
-    if (slot < 0) return;
+// Whether slot n holds an expression that a change would lose; asks first when the user wants to be asked.
+bool fUCalc::mayLoseSlot(int slot, const QString& question) {
     bool used = false;
     {
         std::lock_guard lock(engine_.mutex);
         used = slotUsed(store_.lists.slotTexts[static_cast<std::size_t>(slot)]);
     }
-    if (AskBeforeOverwrite && used && !confirm(QStringLiteral("This will Erase current Expression.  Continue?"))) return;
+    return !(AskBeforeOverwrite && used) || confirm(question);
+}
+
+// Applies a change of the slot list under the engine lock, then shows the lists.
+void fUCalc::changeSlots(const std::function<void()>& change) {
     {
         std::lock_guard lock(engine_.mutex);
-        store_.eraseSlot(slot);
+        change();
     }
     showLists();
+}
+
+void fUCalc::bFuncErase() {
+    FocusEditBox();
+    const int slot = selectedSlot();
+    if (slot < 0 || !mayLoseSlot(slot, QStringLiteral("This will Erase current Expression.  Continue?"))) return;
+    changeSlots([&] { store_.eraseSlot(slot); });
 }
 
 void fUCalc::bFuncInsert() {
@@ -694,36 +704,16 @@ void fUCalc::bFuncInsert() {
                                                    QStringLiteral(") Expression"));
         return;
     }
-    bool used = false;
-    {
-        std::lock_guard lock(engine_.mutex);
-        used = slotUsed(store_.lists.slotTexts[kSlots - 1]);
-    }
-    if (AskBeforeOverwrite && used &&
-        !confirm(QStringLiteral("This will Delete Last (") + last + QStringLiteral(") Expression.  Continue?")))
+    if (!mayLoseSlot(kSlots - 1, QStringLiteral("This will Delete Last (") + last + QStringLiteral(") Expression.  Continue?")))
         return;
-    {
-        std::lock_guard lock(engine_.mutex);
-        store_.openSlot(slot);
-    }
-    showLists();
+    changeSlots([&] { store_.openSlot(slot); });
 }
 
 void fUCalc::bFuncDelete() {
     FocusEditBox();
     const int slot = selectedSlot();
-    if (slot < 0) return;
-    bool used = false;
-    {
-        std::lock_guard lock(engine_.mutex);
-        used = slotUsed(store_.lists.slotTexts[static_cast<std::size_t>(slot)]);
-    }
-    if (AskBeforeOverwrite && used && !confirm(QStringLiteral("This will Delete current Expression.  Continue?"))) return;
-    {
-        std::lock_guard lock(engine_.mutex);
-        store_.closeSlot(slot);
-    }
-    showLists();
+    if (slot < 0 || !mayLoseSlot(slot, QStringLiteral("This will Delete current Expression.  Continue?"))) return;
+    changeSlots([&] { store_.closeSlot(slot); });
 }
 
 void fUCalc::editUserFunction() {

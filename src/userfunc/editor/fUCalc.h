@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QSettings>
+#include <functional>
 
 class QAction;
 class QLineEdit;
@@ -103,6 +104,8 @@ private:
     QString layoutFile() const;
     int selectedSlot() const;
     bool confirm(const QString& question);
+    bool mayLoseSlot(int slot, const QString& question);
+    void changeSlots(const std::function<void()>& change);
     void selectVariable();
     void selectSubFunction();
     void runSubFunction(bool tryOnly);
