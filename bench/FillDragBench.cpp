@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <mutex>
 
+#include "OffscreenApp.h"
 #include "engine/Engine.h"
 #include "gui/fill/FillDialog.h"
 #include "modules/Catalog.h"
@@ -14,17 +15,6 @@
 
 namespace veltmark {
 namespace {
-
-QApplication& offscreenApp() {
-    static int argc = 1;
-    static char name[] = "veltmark_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 void send(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);

@@ -6,23 +6,13 @@
 #include <QImage>
 #include <QPainter>
 
+#include "OffscreenApp.h"
 #include "engine/Engine.h"
 #include "gui/widgets/LampGrid.h"
 #include "userfunc/library/LedMatrix.h"
 
 namespace veltmark {
 namespace {
-
-QApplication& offscreenApp() {
-    static int argc = 1;
-    static char name[] = "veltmark_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // Life(32, 32) on pages 1..127, each holding a soup of cells.
 void BM_LifeOnEveryPage(benchmark::State& state) {
