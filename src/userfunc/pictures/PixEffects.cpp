@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace veltmark::userfunc::effects {
@@ -73,26 +74,57 @@ constexpr Kernel kKernels[kFilters] = {
     {{0, 0, 0, 0, 1, 0, 0, 0, 0}, 1, 0},          // 32 unchanged
 };
 
+// n / d truncated towards zero, as a multiplication: exact for |n| below 2^16 and d up to 2^15.
+struct Divider {
+    std::int64_t reciprocal;
+    explicit Divider(int d) : reciprocal((std::int64_t{1} << 32) / d + 1) {}
+    int operator()(int n) const {
+        const auto q = static_cast<int>((static_cast<std::int64_t>(n < 0 ? -n : n) * reciprocal) >> 32);
+        return n < 0 ? -q : q;
+    }
+};
+
+// The picture is overwritten row by row: the three source rows a kernel reads are kept aside, each channel
+// padded with its edge pixel on both sides, so the inner loop runs without bounds checks. Channels and sums
+// are 16-bit (a sum is at most 255 times the kernel's absolute total), which lets the loop work on eight
+// pixels at a time.
 void convolve(QImage& picture, const Kernel& kernel) {
-    const QImage source = picture.copy();
-    const int w = picture.width(), h = picture.height();
-    for (int y = 0; y < h; ++y) {
-        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            int r = 0, g = 0, b = 0;
-            for (int j = 0; j < 3; ++j) {
-                const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(std::clamp(y + j - 1, 0, h - 1)));
-                for (int i = 0; i < 3; ++i) {
-                    const QRgb p = in[std::clamp(x + i - 1, 0, w - 1)];
-                    const int k = kernel.k[static_cast<std::size_t>(j * 3 + i)];
-                    r += k * qRed(p);
-                    g += k * qGreen(p);
-                    b += k * qBlue(p);
-                }
-            }
-            out[x] = qRgb(clamp255(r / kernel.divisor + kernel.offset), clamp255(g / kernel.divisor + kernel.offset),
-                          clamp255(b / kernel.divisor + kernel.offset));
+    const int w = picture.width(), h = picture.height(), stride = w + 2;
+    const Divider divide(kernel.divisor);
+    // Row r of the source sits in slot (r + 1) % 3; a slot holds red, green and blue one after the other.
+    std::vector<std::int16_t> rows(static_cast<std::size_t>(9 * stride));
+    auto slot = [&](int r) { return rows.data() + static_cast<std::size_t>((r + 1) % 3) * 3 * stride; };
+    auto keep = [&](int r) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(std::clamp(r, 0, h - 1)));
+        std::int16_t* red = slot(r);
+        for (int x = -1; x <= w; ++x) {
+            const QRgb p = in[std::clamp(x, 0, w - 1)];
+            red[x + 1] = static_cast<std::int16_t>(qRed(p));
+            red[stride + x + 1] = static_cast<std::int16_t>(qGreen(p));
+            red[2 * stride + x + 1] = static_cast<std::int16_t>(qBlue(p));
         }
+    };
+    std::array<std::int16_t, 9> k{};
+    for (std::size_t i = 0; i < k.size(); ++i) k[i] = static_cast<std::int16_t>(kernel.k[i]);
+    keep(-1);
+    keep(0);
+    std::vector<std::int16_t> sums(static_cast<std::size_t>(3 * w));
+    for (int y = 0; y < h; ++y) {
+        keep(y + 1);
+        for (int c = 0; c < 3; ++c) {
+            const std::int16_t* __restrict above = slot(y - 1) + c * stride;
+            const std::int16_t* __restrict here = slot(y) + c * stride;
+            const std::int16_t* __restrict below = slot(y + 1) + c * stride;
+            std::int16_t* __restrict sum = sums.data() + c * w;
+            for (int x = 0; x < w; ++x)
+                sum[x] = static_cast<std::int16_t>(k[0] * above[x] + k[1] * above[x + 1] + k[2] * above[x + 2] +
+                                                   k[3] * here[x] + k[4] * here[x + 1] + k[5] * here[x + 2] +
+                                                   k[6] * below[x] + k[7] * below[x + 1] + k[8] * below[x + 2]);
+        }
+        auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            out[x] = qRgb(clamp255(divide(sums[x]) + kernel.offset), clamp255(divide(sums[w + x]) + kernel.offset),
+                          clamp255(divide(sums[2 * w + x]) + kernel.offset));
     }
 }
 
@@ -175,37 +207,93 @@ void mosaic(QImage& picture, int tile) {
     }
 }
 
-// Each pixel takes the mean colour of the commonest of 16 brightness classes around it. The classes of a
-// row's window are kept as it slides, a column leaving and one entering at each step.
+// total / n for 0 <= total < 2^24 and 0 < n <= 2^16 without a division: total + 1/2 lies at least 1/(2n)
+// from a multiple of n on either side, far more than the product's rounding error, so truncation gives the
+// exact quotient.
+inline int quotient(int total, double reciprocalOfN) { return static_cast<int>((total + 0.5) * reciprocalOfN); }
+
+// Each pixel takes the mean colour of the commonest of 16 brightness classes around it. Every column keeps
+// the classes of its part of the window as the window moves down a row.
 void oilify(QImage& picture, int size) {
-    const QImage source = picture.copy();
     const int w = picture.width(), h = picture.height();
     const int before = (size - 1) / 2, after = size / 2;
-    struct Classes {
-        std::array<int, 16> count{}, r{}, g{}, b{};
-        void add(QRgb p, int sign) {
+    constexpr int kClasses = 16;
+    // Per class: the count, then the red, green and blue totals.
+    using Classes = std::array<int, 4 * kClasses>;
+    // The rows already overwritten that the window still holds, as they were: row r in slot r % kept. Rows
+    // below the one being written are read from the picture itself.
+    const int kept = before + 1;
+    std::vector<QRgb> written(static_cast<std::size_t>(kept) * w);
+    int firstUnwritten = 0;
+    auto original = [&](int y) -> const QRgb* {
+        return y >= firstUnwritten ? reinterpret_cast<const QRgb*>(picture.constScanLine(y))
+                                   : &written[static_cast<std::size_t>(y % kept) * w];
+    };
+    // Columns -before .. w + after, those outside the picture staying empty, so a slide needs no checks.
+    std::vector<Classes> columns(static_cast<std::size_t>(w + size), Classes{});
+    auto column = [&](int x) -> Classes& { return columns[static_cast<std::size_t>(x + before)]; };
+    auto addRow = [&](int y, int sign) {
+        const QRgb* in = original(y);
+        for (int x = 0; x < w; ++x) {
+            const QRgb p = in[x];
             const auto c = static_cast<std::size_t>(luma(p) >> 4);
-            count[c] += sign;
-            r[c] += sign * qRed(p);
-            g[c] += sign * qGreen(p);
-            b[c] += sign * qBlue(p);
+            Classes& k = column(x);
+            k[c] += sign;
+            k[kClasses + c] += sign * qRed(p);
+            k[2 * kClasses + c] += sign * qGreen(p);
+            k[3 * kClasses + c] += sign * qBlue(p);
         }
     };
+    // A window holds at most this many pixels; the reciprocals of the counts spare a division per pixel.
+    const int largest = std::min(size, w) * std::min(size, h);
+    std::vector<double> reciprocals(static_cast<std::size_t>(largest) + 1);
+    for (int n = 1; n <= largest; ++n) reciprocals[static_cast<std::size_t>(n)] = 1.0 / n;
+    // Along a row the window slides only its counts. The colour totals are needed for one class per pixel,
+    // and the commonest class seldom changes from one pixel to the next: each class keeps its totals for
+    // the window where it last won and brings them up to date only when it wins again.
+    struct Totals {
+        int x;  // the window the totals are for, by its centre column
+        int r, g, b;
+    };
+    std::array<Totals, kClasses> totals{};
+    for (int y = 0; y <= std::min(after, h - 1); ++y) addRow(y, 1);
     for (int y = 0; y < h; ++y) {
-        const int y0 = std::max(y - before, 0), y1 = std::min(y + after, h - 1);
-        auto column = [&](Classes& k, int x, int sign) {
-            if (x < 0 || x >= w) return;
-            for (int j = y0; j <= y1; ++j) k.add(reinterpret_cast<const QRgb*>(source.constScanLine(j))[x], sign);
-        };
-        Classes k;
-        for (int x = -before; x <= after; ++x) column(k, x, 1);
+        std::array<int, kClasses> count{};
+        for (int x = -before; x <= after; ++x)
+            for (std::size_t c = 0; c < kClasses; ++c) count[c] += column(x)[c];
+        for (Totals& t : totals) t.x = -size - 1;  // out of date everywhere in the row
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::copy(out, out + w, written.begin() + static_cast<std::ptrdiff_t>(y % kept) * w);
+        firstUnwritten = y + 1;
         for (int x = 0; x < w; ++x) {
-            const auto best = static_cast<std::size_t>(std::max_element(k.count.begin(), k.count.end()) - k.count.begin());
-            out[x] = qRgb(k.r[best] / k.count[best], k.g[best] / k.count[best], k.b[best] / k.count[best]);
-            column(k, x - before, -1);
-            column(k, x + after + 1, 1);
+            // The first class of the largest count: the largest count first, a reduction that vectorises,
+            // then its first place.
+            int most = 0;
+            for (std::size_t c = 0; c < kClasses; ++c) most = std::max(most, count[c]);
+            std::size_t best = 0;
+            while (count[best] != most) ++best;
+            Totals& t = totals[best];
+            const std::size_t r = kClasses + best, g = 2 * kClasses + best, b = 3 * kClasses + best;
+            if (x - t.x > size / 2) {
+                t = {x, 0, 0, 0};
+                for (int j = x - before; j <= x + after; ++j) {
+                    const Classes& k = column(j);
+                    t.r += k[r], t.g += k[g], t.b += k[b];
+                }
+            }
+            for (; t.x < x; ++t.x) {
+                const Classes& leaving = column(t.x - before);
+                const Classes& entering = column(t.x + after + 1);
+                t.r += entering[r] - leaving[r], t.g += entering[g] - leaving[g], t.b += entering[b] - leaving[b];
+            }
+            const double reciprocal = reciprocals[static_cast<std::size_t>(most)];
+            out[x] = qRgb(quotient(t.r, reciprocal), quotient(t.g, reciprocal), quotient(t.b, reciprocal));
+            const Classes& leaving = column(x - before);
+            const Classes& entering = column(x + after + 1);
+            for (std::size_t c = 0; c < kClasses; ++c) count[c] += entering[c] - leaving[c];
         }
+        if (y - before >= 0) addRow(y - before, -1);
+        if (y + after + 1 < h) addRow(y + after + 1, 1);
     }
 }
 
