@@ -48,11 +48,8 @@ Raster128 ImagexInstance::picture() const {
 // A file may hold pixels with the top bit set, which no picture operation makes.
 void ImagexInstance::Form_Load() {
     for (std::int16_t& p : rec().Pixels) p &= 0x7FFF;
-    if (hasPicture())
-        drawFromRecord();
-    else
-        Shown.Pixels = designPicture().Pixels;
-    ++Shown.Changes;
+    if (hasPicture()) ImageBuffer = rec().Pixels;
+    clearDrawing();
 }
 
 // X and Y beyond 127, which no patch of 7-bit values sends, wrap onto the picture.
@@ -160,6 +157,23 @@ void ImagexInstance::takePicture(const Raster128& picture) {
     for (int i = 0; i < kPixels; ++i) rec().Pixels[i] = RgbTo15(picture.Pixels[i]);
     ImageBuffer = rec().Pixels;
     rec().HasPicture = -1;
+}
+
+void ImagexInstance::drawPoint(int x, int y, std::int32_t colour) {
+    std::int32_t& p = Shown.Pixels[y * kSide + x];
+    p = Raster128::combine(DrawMode, colour, p);
+    ++Shown.Changes;
+}
+
+// The frame shows the picture as stored (or, before the instance took one, the design picture). Painting
+// it back as "picture And Not frame" onto the cleared, black frame gives the picture itself.
+void ImagexInstance::clearDrawing() {
+    if (hasPicture()) {
+        for (int i = 0; i < kPixels; ++i) Shown.Pixels[i] = Rgb15To24(rec().Pixels[i]);
+    } else {
+        Shown.Pixels = designPicture().Pixels;
+    }
+    ++Shown.Changes;
 }
 
 void ImagexInstance::drawFromRecord() {

@@ -37,7 +37,8 @@ struct ImageRecord : ModuleRecordHead {
 // rotations, shifts, fix and post, Get, the drawing dialog's hand-over) run whole under the engine lock,
 // so an update never reads a half-changed picture. They work from the buffer, the picture as last fixed.
 // What the panel shows is a frame apart from the picture: the dots of the instance and of Image Out taps
-// mark it without changing a stored pixel.
+// mark it without changing a stored pixel, and so do the points expressions draw on it, which combine
+// with the frame by the instance's draw mode. Neither the drawing nor the mode is stored.
 class ImagexInstance final : public InputFrame<ImageRecord> {
 public:
     ImagexInstance(Engine& engine, const TypeInfo& info, std::vector<Record>& recs, std::int16_t index)
@@ -69,6 +70,7 @@ public:
     std::int32_t LastColour = 0;
     int LastX = 0, LastY = 0;
     Raster128 Shown;
+    int DrawMode = Raster128::kCopyPen;  // the raster operation of drawn points, 1..16
 
     bool hasPicture() const { return rec().HasPicture != 0; }
     bool dotOn() const { return Dot != 0; }
@@ -89,6 +91,13 @@ public:
     void pictureClicked(int x, int y, bool left);
     // The drawing dialog's picture becomes the instance's.
     void takePicture(const Raster128& picture);
+
+    // What expressions do to the shown frame: choose the draw mode (outside 1..16 copies the pen), draw a
+    // point with it, read a point, and clear the drawing so that the frame shows the picture again.
+    void setDrawMode(int mode) { DrawMode = mode >= 1 && mode <= 16 ? mode : Raster128::kCopyPen; }
+    void drawPoint(int x, int y, std::int32_t colour);
+    std::int32_t shownPoint(int x, int y) const { return Shown.pixel(x, y); }
+    void clearDrawing();
 
     void Form_Load() override;
     void UpdateModule() override;

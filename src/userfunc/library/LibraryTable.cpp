@@ -5,7 +5,7 @@
 namespace veltmark::userfunc {
 
 std::span<const LibraryGroup> libraryGroups() {
-    static const std::array<LibraryGroup, 25> groups = {{
+    static const std::array<LibraryGroup, 26> groups = {{
         {1, textVariableFunctions()},
         {2, ledFunctions()},
         {3, edgeFunctions()},
@@ -28,6 +28,7 @@ std::span<const LibraryGroup> libraryGroups() {
         {20, textRegisterFunctions()},
         {21, ufoFunctions()},
         {22, moduleDataFunctions()},
+        {23, modulePixelFunctions()},
         {24, bitFunctions()},
         {25, valueRegisterFunctions()},
         {26, letterFunctions()},

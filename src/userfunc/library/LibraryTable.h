@@ -56,6 +56,7 @@ std::span<const LibraryEntry> textArrayFunctions();  // 19
 std::span<const LibraryEntry> textRegisterFunctions();  // 20
 std::span<const LibraryEntry> ufoFunctions();       // 21
 std::span<const LibraryEntry> moduleDataFunctions();  // 22
+std::span<const LibraryEntry> modulePixelFunctions();  // 23
 std::span<const LibraryEntry> bitFunctions();       // 24
 std::span<const LibraryEntry> valueRegisterFunctions();  // 25
 std::span<const LibraryEntry> letterFunctions();    // 26

@@ -8,13 +8,13 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "engine/Engine.h"
 #include "modules/display/Info.h"
 #include "modules/files/Sfile.h"
 #include "modules/matrix/MatrixCells.h"
 #include "userfunc/library/LibraryTable.h"
+#include "userfunc/library/LiveInstance.h"
 #include "userfunc/library/UserFunctions.h"
 #include "userfunc/modules/UFO.h"
 #include "userfunc/modules/UFSldr.h"
@@ -22,15 +22,6 @@
 namespace veltmark::userfunc {
 
 namespace {
-
-// The live instance of a type at an index, or none.
-template <class Type>
-auto* liveInstance(Engine& engine, TypeId id, std::int32_t index) {
-    auto* type = dynamic_cast<Type*>(engine.type(id));
-    using Inst = std::remove_pointer_t<decltype(type->at(0))>;
-    if (type == nullptr || !type->HasInstances() || index < 0 || index >= type->slotCount()) return static_cast<Inst*>(nullptr);
-    return type->at(index);
-}
 
 struct FileModuleLink final : FileModuleData {
     explicit FileModuleLink(Engine& e) : engine(e) {}
