@@ -94,7 +94,6 @@ void frmInfoButPic::chooseFile() {
     case PictureChoice::Unreadable: tell(QStringLiteral("Image File Not Readable: ") + path); return;
     case PictureChoice::Taken: break;
     }
-    if (!self) return;
     withModule([&](InfoButPicInstance& button) { button.choose(file); });
 }
 
