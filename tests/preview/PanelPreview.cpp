@@ -55,6 +55,7 @@
 #include "modules/switch/SwitchCatalog.h"
 #include "modules/events/EventsCatalog.h"
 #include "modules/display/DisplayCatalog.h"
+#include "modules/display/frmInfoButPic.h"
 #include "modules/fractals/FractalsCatalog.h"
 #include "modules/fractals/fFrac.h"
 #include "modules/knobs/KnobCatalog.h"
@@ -657,8 +658,14 @@ void saveValues(const QDir& folder) {
 
 // One panel of every installed type, as a new patch shows them.
 // The display panels with their inputs connected: a Meter's four bars, a note, bits, a tempo, a table's
-// size and a name; a note on the desktop and an Info Button.
+// size and a name; a note on the desktop, an Info Button, a picture and a Pic Button with its window.
 void saveDisplays(const QDir& folder) {
+    QTemporaryDir pictures;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(x * 6, y * 8, 160));
+    const std::string pictureFile = pictures.filePath(QStringLiteral("gradient.png")).toStdString();
+    picture.save(QString::fromStdString(pictureFile), "PNG");
     Engine engine;
     installModuleTypes(engine);
     engine.timers.SnapshotCount = 1;
@@ -678,11 +685,13 @@ void saveDisplays(const QDir& folder) {
     connect(TypeId::IPLink, {"~  33", "~   4"});
     dynamic_cast<Tnames&>(*engine.type(TypeId::Tnames)).Recs[0].TableName[0] = "Strings             ";
     dynamic_cast<Info&>(*engine.type(TypeId::Info)).at(0)->writeText("Bass on channel 2");
+    dynamic_cast<InfoPic&>(*engine.type(TypeId::InfoPic)).at(0)->choose(pictureFile, readNamedPicture(pictureFile));
+    dynamic_cast<InfoButPic&>(*engine.type(TypeId::InfoButPic)).at(0)->choose(pictureFile);
     engine.modLists.ClockTick();
     engine.modLists.ClockTick();
 
     Desktop desktop(engine);
-    desktop.resize(660, 200);
+    desktop.resize(820, 200);
     desktop.setPalette(desktopPalette(desktop.palette()));
     int left = 8;
     int top = 8;
@@ -697,6 +706,8 @@ void saveDisplays(const QDir& folder) {
         top += panel->height() + 8;
     });
     save(desktop, folder, QStringLiteral("displays.png"));
+    frmInfoButPicImage window(nullptr, pictureFile, QPoint(0, 0));
+    save(window, folder, QStringLiteral("pic-button-window.png"));
 }
 
 void saveEveryType(const QDir& folder) {

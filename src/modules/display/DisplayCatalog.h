@@ -2,7 +2,9 @@
 #include "modules/TypeList.h"
 #include "modules/display/IPLink.h"
 #include "modules/display/Info.h"
+#include "modules/display/InfoButPic.h"
 #include "modules/display/InfoButton.h"
+#include "modules/display/InfoPic.h"
 #include "modules/display/Meter.h"
 #include "modules/display/Pitch.h"
 #include "modules/display/Tempox.h"
@@ -21,6 +23,8 @@ using DisplayTypes = TypeList<
     Installed<TypeId::ToneTbl, ToneTbl>,
     Installed<TypeId::Tnames, Tnames>,
     Installed<TypeId::Info, Info>,
-    Installed<TypeId::InfoButton, InfoButton>>;
+    Installed<TypeId::InfoButton, InfoButton>,
+    Installed<TypeId::InfoPic, InfoPic>,
+    Installed<TypeId::InfoButPic, InfoButPic>>;
 
 }  // namespace veltmark

@@ -21,6 +21,7 @@ public:
     std::uint64_t Written = 0;  // counts the writes of user functions, so that the panel shows them
 
     void Form_Load() override;
+    void UpdateModule() override { followPastEdge(); }
 
     const std::string& text() const { return rec().Content; }
     // What the user typed: marks the patch modified. A text longer than a record keeps is cut there.

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/ModuleType.h"
+#include "engine/Xtras.h"
 
 namespace veltmark {
 
@@ -42,6 +44,8 @@ public:
     using Instance::Instance;
     static constexpr Naming kNaming = Naming::MapOnly;
     static constexpr const char* kMapPrefix = Prefix;
+    // Nothing of a note reads its On word: one disabled in the module map goes on as before.
+    static constexpr bool kUpdatesWhileOff = true;
 
     void Form_Load() override {
         if (rec().Name.empty()) rec().Name = std::string(info().prefix) + std::to_string(mID + 1);
@@ -49,6 +53,29 @@ public:
     void UpdateModule() override {}
     void PatchChange() override {}
     void PatchStore() override {}
+
+    // Counts the page flips of followPastEdge, so that the panel asks the main window for the new page.
+    std::uint64_t Flips = 0;
+
+protected:
+    // The notes that stand free (Info Box, Info Picture) are checked on every tick, not only when dropped:
+    // while page flip is on, a note moved since the last check that lies past a desktop edge goes to the
+    // page beyond it. While page flip is off the last place is not followed either, so turning it on flips
+    // a note that was left past an edge meanwhile.
+    void followPastEdge() {
+        if (!engine_.utilities.PageFlip || (Top == LastTop && Left == LastLeft)) return;
+        LastTop = Top;
+        LastLeft = Left;
+        const std::optional<std::int16_t> page =
+            Xtras::EdgePageFor(engine_.modLists, LastLeft, LastTop, rec().Width, rec().Height);
+        if (!page) return;
+        rec().Page = *page;
+        ++Flips;
+    }
+
+private:
+    std::int32_t LastTop = 0;
+    std::int32_t LastLeft = 0;
 };
 
 }  // namespace veltmark

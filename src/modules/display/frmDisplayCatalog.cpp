@@ -4,7 +4,9 @@
 #include "modules/display/IPLink.h"
 #include "modules/display/frmBits.h"
 #include "modules/display/frmInfo.h"
+#include "modules/display/frmInfoButPic.h"
 #include "modules/display/frmInfoButton.h"
+#include "modules/display/frmInfoPic.h"
 #include "modules/display/frmMeter.h"
 #include "modules/display/frmPitch.h"
 #include "modules/display/frmTNames.h"
@@ -38,6 +40,8 @@ PanelBase* makeDisplayPanel(Desktop& desktop, TypeId type, int index) {
     case TypeId::Tnames: return new frmTNames(desktop, type, index);
     case TypeId::Info: return new frmInfo(desktop, type, index);
     case TypeId::InfoButton: return new frmInfoButton(desktop, type, index);
+    case TypeId::InfoPic: return new frmInfoPic(desktop, type, index);
+    case TypeId::InfoButPic: return new frmInfoButPic(desktop, type, index);
     default: return nullptr;
     }
 }

@@ -63,6 +63,7 @@ void frmInfo::typed() {
 }
 
 void frmInfo::read(InfoInstance& box) {
+    follow_.read(box);
     writes_ = box.Written;
     colourRead_ = box.textColour();
     if (writes_ != shownWrites_) textRead_ = QString::fromStdString(box.text());
@@ -76,6 +77,7 @@ void frmInfo::showInstance() {
         showing_ = false;
     }
     showColours(colourRead_);
+    follow_.show(desktop_);
 }
 
 void frmInfo::showColours(std::int32_t colour) {

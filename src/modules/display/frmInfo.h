@@ -5,6 +5,7 @@
 
 #include "gui/PanelOf.h"
 #include "modules/display/Info.h"
+#include "modules/display/InfoPageFollow.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -38,6 +39,7 @@ private:
 
     QPushButton* colour_;
     QPlainTextEdit* text_;
+    InfoPageFollow follow_;
     bool showing_ = false;  // the panel sets the text: no typing
     std::uint64_t shownWrites_ = 0;
     std::int32_t shownColour_ = -1;
