@@ -81,10 +81,9 @@ constexpr GroupCounts kGroups[] = {
     {9, 13, 4, 0, "LM."},     {10, 1, 0, 0, "FitScale"}, {11, 3, 0, 0, "Get"},     {12, 29, 21, 0, "CPS"},
     {13, 8, 6, 0, "RRSeed"},  {14, 8, 0, 0, "MIDIMsg"}, {15, 9, 0, 2, "GetFileName"}, {16, 12, 0, 2, "TxtOpen"},
     {17, 3, 0, 1, "SubStr"},  {18, 3, 0, 0, "GetSlider"}, {19, 4, 0, 2, "TxtStoreX"}, {20, 20, 0, 10, "TX0."},
-    {21, 1, 0, 0, "UFOMouse"}, {22, 22, 0, 0, "R16x8"}, {23, 5, 0, 0, "PEN"},       {24, 43, 0, 0, "RBIT"},
+    {21, 1, 0, 0, "UFOMouse"}, {22, 22, 0, 0, "R16x8"}, {23, 6, 0, 0, "PEN"},       {24, 43, 0, 0, "RBIT"},
     {25, 20, 10, 0, "V0."},   {26, 26, 0, 0, "A."},
 };
-// Group 23 gains InfoPix, its last entry, with the Info Picture type.
 constexpr int kFormulas = 6;
 
 TEST_F(Registration, GroupsComeInOrderWithTheirCounts) {
@@ -94,7 +93,7 @@ TEST_F(Registration, GroupsComeInOrderWithTheirCounts) {
         all.aliases += g.aliases;
         all.hooks += g.hooks;
     }
-    EXPECT_EQ(all.definitions, 271);
+    EXPECT_EQ(all.definitions, 272);
     EXPECT_EQ(all.aliases, 46);
     EXPECT_EQ(all.hooks, 22);
 

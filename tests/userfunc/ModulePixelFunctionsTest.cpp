@@ -1,8 +1,12 @@
 // Pixel functions over the Image modules' shown pictures, and packing and splitting colours.
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
+
 #include "LibraryFixture.h"
 #include "modules/Catalog.h"
+#include "modules/display/InfoPic.h"
 #include "modules/fractals/Colorx.h"
 #include "modules/fractals/Imagex.h"
 
@@ -110,6 +114,37 @@ TEST_F(ModulePixelFunctionsTest, ClsPixShowsTheStoredPictureAgain) {
     image(1).rec().HasPicture = 0;
     eval("WPix(1, 7, 7, 255), ClsPix(1)");
     EXPECT_EQ(image(1).Shown.Pixels, ImagexInstance::designPicture().Pixels);
+}
+
+// An Info Picture is read in its own pixels, the point unchanged; off the picture gives -1, no instance 0.
+TEST_F(ModulePixelFunctionsTest, InfoPixReadsAnInfoPicturesPixels) {
+    EXPECT_EQ(eval("InfoPix(0, 1, 1)"), 0) << "no Info Picture yet";
+    auto& notes = dynamic_cast<InfoPic&>(*engine.type(TypeId::InfoPic));
+    notes.Create();
+    notes.Create();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("p.png"));
+    QImage picture(3, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(1, 2, 3));
+    picture.setPixel(2, 1, qRgb(255, 0, 255));
+    ASSERT_TRUE(picture.save(file, "PNG"));
+    ASSERT_TRUE(notes.at(1)->choose(file.toStdString(), readNamedPicture(file.toStdString())));
+    notes.Unload(0);
+
+    const struct {
+        const char* expr;
+        double expected;
+    } cases[] = {
+        {"InfoPix(1, 0, 0)", 1 + 2 * 256 + 3 * 65536},
+        {"InfoPix(129, 2, 1)", 16711935},  // the instance keeps its low 7 bits
+        {"InfoPix(1, 1.6, 0.7)", 16711935},
+        {"InfoPix(1, 5000, 0)", -1},
+        {"InfoPix(1, -1, 0)", -1},
+        {"InfoPix(1, 0, 2)", -1},
+        {"InfoPix(0, 0, 0)", 0},  // deleted
+        {"InfoPix(2, 0, 0)", 0},  // never made
+    };
+    for (const auto& c : cases) EXPECT_EQ(eval(c.expr), c.expected) << c.expr;
 }
 
 TEST_F(ModulePixelFunctionsTest, ColoursPackAndSplit) {

@@ -1,11 +1,12 @@
 // Functions on the pictures that module panels show: points of an Image's shown frame, its draw mode,
-// clearing its drawing, and packing a colour. An instance is its index I32(mid) And 127; before the type's
+// clearing its drawing, points of an Info Picture, and packing a colour. An instance is its index I32(mid) And 127; before the type's
 // first instance, or where the instance was deleted, a function changes nothing and gives 0. They run
 // inside an evaluation, which holds the engine lock, as every operation on an Image's picture does.
 #include <algorithm>
 #include <cstdint>
 #include <span>
 
+#include "modules/display/InfoPic.h"
 #include "modules/fractals/Imagex.h"
 #include "userfunc/library/LibraryTable.h"
 #include "userfunc/library/LiveInstance.h"
@@ -43,6 +44,12 @@ double WPix(const CallArgs& call) {
     return 0.0;
 }
 
+// An Info Picture is read in its own pixels, the point as it comes: -1 off the picture.
+double InfoPix(const CallArgs& call) {
+    const InfoPicInstance* note = infoPicture(library(call).engine, basic::toLong(call.args[0]) & 127);
+    return note != nullptr ? note->pixelAt(static_cast<float>(call.args[1]), static_cast<float>(call.args[2])) : 0.0;
+}
+
 // Each component is held to 0..255, so that the parts never run into each other.
 double RGB(const CallArgs& call) {
     const auto part = [&](int i) { return std::clamp<std::int32_t>(basic::toInteger(call.args[i]), 0, 255); };
@@ -55,6 +62,7 @@ constexpr LibraryEntry kModulePixelFunctions[] = {
     fn("RPix(mid,x,y)", RPix),
     fn("WPix(mid,x,y,c)", WPix),
     fn("RGB(r,g,b)", RGB),
+    fn("InfoPix(mid,x,y)", InfoPix),
 };
 
 }  // namespace
