@@ -56,10 +56,7 @@ TEST_F(FractalNotesEndToEndTest, AFractalPlaysTheXOfEachPointOfItsFigure) {
     }
     playTicked(patch.save(dir, "fractal.vmp"));
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
-    stopClock();
-    std::vector<int> notes;
-    for (const TestClient::Arrival& on : client.noteOns()) notes.push_back(on.bytes[1]);
+    std::vector<int> notes = collectNotes(kNotesChecked);
     ASSERT_GE(notes.size(), static_cast<std::size_t>(kNotesChecked)) << "JACK server log:\n" << serverLog();
     notes.resize(kNotesChecked);
 

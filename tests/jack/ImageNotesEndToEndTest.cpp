@@ -50,10 +50,7 @@ TEST_F(ImageNotesEndToEndTest, ACounterWalkingAnImagesRowPlaysTheColourCodesOfIt
     patch.keyOut("Clock-1", "Image-1");
     playTicked(patch.save(dir, "image.vmp"));
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
-    stopClock();
-    std::vector<int> notes;
-    for (const TestClient::Arrival& on : client.noteOns()) notes.push_back(on.bytes[1]);
+    std::vector<int> notes = collectNotes(kNotesChecked);
     ASSERT_GE(notes.size(), static_cast<std::size_t>(kNotesChecked)) << "JACK server log:\n" << serverLog();
     notes.resize(kNotesChecked);
 

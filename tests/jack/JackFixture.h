@@ -197,6 +197,16 @@ struct JackFixture : ::testing::Test {
         engine.clock.StopTimers();
     }
 
+    // Waits until `count` note-ons arrived (or the arrival limit passed), stops the clock and gives the
+    // note numbers of all that arrived, in order.
+    std::vector<int> collectNotes(std::size_t count) {
+        EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= count; }, kArrivalLimit));
+        stopClock();
+        std::vector<int> notes;
+        for (const TestClient::Arrival& on : client.noteOns()) notes.push_back(on.bytes[1]);
+        return notes;
+    }
+
     // A new connection carries only once it is part of the running graph, and the program's first message
     // reopens its port: a controller goes out on output port 0 until the test's client has it, and what
     // came is forgotten.

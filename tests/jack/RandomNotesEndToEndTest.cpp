@@ -42,10 +42,7 @@ struct RandomNotesEndToEndTest : JackFixture {
     std::vector<int> playedNotes(const std::string& file) {
         playTicked(file);
         if (HasFatalFailure()) return {};
-        EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
-        stopClock();
-        std::vector<int> notes;
-        for (const TestClient::Arrival& on : client.noteOns()) notes.push_back(on.bytes[1]);
+        std::vector<int> notes = collectNotes(kNotesChecked);
         if (notes.size() < kNotesChecked) ADD_FAILURE() << "only " << notes.size() << " notes";
         notes.resize(std::min<std::size_t>(notes.size(), kNotesChecked));
         return notes;

@@ -33,10 +33,7 @@ TEST_F(TableNotesEndToEndTest, ATableSteppedByACounterPlaysTheMelodyOfItsSideFil
 
     playTicked(file);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
-    stopClock();
-    std::vector<int> notes;
-    for (const TestClient::Arrival& on : client.noteOns()) notes.push_back(on.bytes[1]);
+    std::vector<int> notes = collectNotes(kNotesChecked);
     ASSERT_GE(notes.size(), kNotesChecked);
 
     // In order round the melody, from whichever step the stream joined it.

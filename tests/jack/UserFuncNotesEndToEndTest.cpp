@@ -45,10 +45,7 @@ TEST_F(UserFuncNotesEndToEndTest, AUFVTransposesTheStepsItIsFed) {
     }
     playTicked(file);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
-    stopClock();
-    std::vector<int> notes;
-    for (const TestClient::Arrival& on : client.noteOns()) notes.push_back(on.bytes[1]);
+    std::vector<int> notes = collectNotes(kNotesChecked);
     ASSERT_GE(notes.size(), kNotesChecked);
 
     // Each note is a stage + 12, the stages in order from wherever the stream joined them.

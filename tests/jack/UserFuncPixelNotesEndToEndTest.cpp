@@ -50,10 +50,7 @@ TEST_F(UserFuncPixelNotesEndToEndTest, AUFVPlaysTheRedOfTheImagePixelsItWalks) {
     }
     playTicked(file);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked; }, kArrivalLimit));
-    stopClock();
-    std::vector<int> notes;
-    for (const TestClient::Arrival& on : client.noteOns()) notes.push_back(on.bytes[1]);
+    std::vector<int> notes = collectNotes(kNotesChecked);
     ASSERT_GE(notes.size(), kNotesChecked) << "JACK server log:\n" << serverLog();
 
     // Each note is a column's red halved, the columns in order from wherever the stream joined them; a

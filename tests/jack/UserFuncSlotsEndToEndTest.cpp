@@ -45,10 +45,7 @@ TEST_F(UserFuncSlotsEndToEndTest, AUFXPlaysTheSlotsItsFormulaInputChoosesOnClock
     }
     playTicked(file);
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitUntil([&] { return client.noteOns().size() >= kNotesChecked + 1; }, kArrivalLimit));
-    stopClock();
-    std::vector<int> notes;
-    for (const TestClient::Arrival& on : client.noteOns()) notes.push_back(on.bytes[1]);
+    std::vector<int> notes = collectNotes(kNotesChecked + 1);
     ASSERT_GE(notes.size(), kNotesChecked + 1);
 
     // The first note may come before the first evaluation; from the first slot note on they take turns.
