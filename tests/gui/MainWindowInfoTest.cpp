@@ -47,7 +47,8 @@ struct MainWindowInfoTest : ::testing::Test {
     template <class Panel>
     Panel* panel(TypeId type) {
         Panel* found = nullptr;
-        QTest::qWaitFor([&] { return (found = dynamic_cast<Panel*>(window->desktop().panel(type, 0))) != nullptr; }, 5000);
+        // A panel that never appears is null, which the callers' checks report.
+        (void)QTest::qWaitFor([&] { return (found = dynamic_cast<Panel*>(window->desktop().panel(type, 0))) != nullptr; }, 5000);
         return found;
     }
 };

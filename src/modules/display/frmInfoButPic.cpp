@@ -1,7 +1,6 @@
 #include "modules/display/frmInfoButPic.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -14,6 +13,7 @@
 #include "gui/widgets/StatusIcon.h"
 #include "modules/display/PictureFile.h"
 #include "modules/display/frmInfoButton.h"
+#include "modules/display/frmInfoPic.h"
 
 namespace veltmark {
 namespace {
@@ -84,8 +84,7 @@ void frmInfoButPic::tell(const QString& text) {
 
 void frmInfoButPic::chooseFile() {
     QPointer<frmInfoButPic> self(this);
-    const QString path = QFileDialog::getOpenFileName(window(), QStringLiteral("Load an Image"), QString(),
-                                                      QStringLiteral("Image (*.bmp *.jpg *.gif)"));
+    const QString path = askForPicture(window());
     if (!self || path.isEmpty()) return;
     const std::string file = path.toStdString();
     switch (checkPictureChoice(file)) {

@@ -58,10 +58,14 @@ bool frmInfoPic::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+QString askForPicture(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Load an Image"), QString(),
+                                        QStringLiteral("Image (*.bmp *.jpg *.gif)"));
+}
+
 void frmInfoPic::chooseFile() {
     QPointer<frmInfoPic> self(this);
-    const QString path = QFileDialog::getOpenFileName(window(), QStringLiteral("Load an Image"), QString(),
-                                                      QStringLiteral("Image (*.bmp *.jpg *.gif)"));
+    const QString path = askForPicture(window());
     if (!self || path.isEmpty()) return;
     const std::string file = path.toStdString();
     NamedPicture read = readNamedPicture(file);

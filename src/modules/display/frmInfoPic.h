@@ -8,8 +8,13 @@
 
 class QLabel;
 class QPushButton;
+class QString;
+class QWidget;
 
 namespace veltmark {
+
+// "Load an Image": the file the user picks for an Info Picture or a Pic Button; empty when cancelled.
+QString askForPicture(QWidget* parent);
 
 // Info Picture's panel: the picture, sized as the instance says, with a small button in its corner that
 // loads another picture, or pressed with Shift deletes the panel at once. Presses on the picture drag it.
