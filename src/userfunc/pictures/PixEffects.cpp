@@ -220,17 +220,21 @@ void oilify(QImage& picture, int size) {
     constexpr int kClasses = 16;
     // Per class: the count, then the red, green and blue totals.
     using Classes = std::array<int, 4 * kClasses>;
+    // The working buffers stay with the thread between calls, so that an effect run in a tick allocates
+    // only when a frame or a size grows (a fresh allocation each call cost a third of the time).
     // The rows already overwritten that the window still holds, as they were: row r in slot r % kept. Rows
     // below the one being written are read from the picture itself.
     const int kept = before + 1;
-    std::vector<QRgb> written(static_cast<std::size_t>(kept) * w);
+    thread_local std::vector<QRgb> written;
+    written.resize(static_cast<std::size_t>(kept) * w);
     int firstUnwritten = 0;
     auto original = [&](int y) -> const QRgb* {
         return y >= firstUnwritten ? reinterpret_cast<const QRgb*>(picture.constScanLine(y))
                                    : &written[static_cast<std::size_t>(y % kept) * w];
     };
     // Columns -before .. w + after, those outside the picture staying empty, so a slide needs no checks.
-    std::vector<Classes> columns(static_cast<std::size_t>(w + size), Classes{});
+    thread_local std::vector<Classes> columns;
+    columns.assign(static_cast<std::size_t>(w + size), Classes{});
     auto column = [&](int x) -> Classes& { return columns[static_cast<std::size_t>(x + before)]; };
     auto addRow = [&](int y, int sign) {
         const QRgb* in = original(y);
@@ -246,7 +250,8 @@ void oilify(QImage& picture, int size) {
     };
     // A window holds at most this many pixels; the reciprocals of the counts spare a division per pixel.
     const int largest = std::min(size, w) * std::min(size, h);
-    std::vector<double> reciprocals(static_cast<std::size_t>(largest) + 1);
+    thread_local std::vector<double> reciprocals;
+    reciprocals.resize(static_cast<std::size_t>(largest) + 1);
     for (int n = 1; n <= largest; ++n) reciprocals[static_cast<std::size_t>(n)] = 1.0 / n;
     // Along a row the window slides only its counts. The colour totals are needed for one class per pixel,
     // and the commonest class seldom changes from one pixel to the next: each class keeps its totals for
