@@ -24,6 +24,13 @@ struct ModuleRecordHead {
 
     template <class IO>
     void visitHead(IO& io) {
+        visitHeadFields(io);
+        io.str(Name);
+    }
+
+    // The head before the name, for the records that put fields of their own between the two.
+    template <class IO>
+    void visitHeadFields(IO& io) {
         io.i16(InUse);
         io.i16(On);
         io.i16(ModNum);
@@ -31,7 +38,6 @@ struct ModuleRecordHead {
         io.i16(Page);
         io.i32(Top);
         io.i32(Left);
-        io.str(Name);
     }
 
     template <class IO>

@@ -79,7 +79,7 @@ TEST_F(UFSlidersTest, TheFillEditorAndSnapshotsLeaveValuesWhereTheyBelong) {
 // Counts outside 6..64, from a file or from the dialog, show the nearest count.
 TEST_F(UFSlidersTest, CountsStayWithinSixToSixtyFour) {
     UFSldrInstance& s = make();
-    for (const auto [stored, shown] : {std::pair{3, 6}, {-4, 6}, {64, 64}, {100, 64}}) {
+    for (const auto& [stored, shown] : {std::pair{3, 6}, {-4, 6}, {64, 64}, {100, 64}}) {
         sliders.Recs[0].SliderCount = static_cast<std::int16_t>(stored);
         EXPECT_EQ(s.count(), shown) << stored;
     }

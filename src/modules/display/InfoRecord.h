@@ -18,13 +18,7 @@ struct InfoRecord : ModuleRecordHead {
 
     template <class IO>
     void visit(IO& io) {
-        io.i16(InUse);
-        io.i16(On);
-        io.i16(ModNum);
-        io.i16(Priority);
-        io.i16(Page);
-        io.i32(Top);
-        io.i32(Left);
+        visitHeadFields(io);
         io.i32(Width);
         io.i32(Height);
         io.i32(TextColor);

@@ -15,13 +15,7 @@ struct FileRecordHead : ModuleRecordHead {
 
     template <class IO>
     void visitFileHead(IO& io) {
-        io.i16(InUse);
-        io.i16(On);
-        io.i16(ModNum);
-        io.i16(Priority);
-        io.i16(Page);
-        io.i32(Top);
-        io.i32(Left);
+        visitHeadFields(io);
         io.i32(EndAdr);
         io.str(Name);
     }
